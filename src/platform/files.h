@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+// Pascal-era file I/O with {$I-} semantics: an operation that fails sets the result
+// that io_result() gives (and clears); callers that did not ask stop with the run-time
+// error via check_io().
+
+// Pascal run-time error codes used in messages.
+constexpr int kIoFileNotFound = 2, kIoPathNotFound = 3, kIoAccessDenied = 5,
+              kIoFileNotOpen = 103, kIoNotOpenForInput = 104, kIoNotOpenForOutput = 105,
+              kIoInvalidNumber = 106, kIoReadPastEnd = 100, kIoDiskWrite = 101;
+
+class TextFile {
+ public:
+  TextFile() = default;
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  void assign(std::string_view dos_path);
+  void reset();    // open for reading
+  void rewrite();  // create or truncate for writing
+  void append();   // open for writing at the end
+  void close();
+  bool is_open() const { return fp_ != nullptr; }
+  const std::string& name() const { return dos_name_; }
+
+  // Result of the last failed operation since the previous call, then 0.
+  int io_result();
+
+  bool eof();
+  // readln into a text: the rest of the line (without line end), cut to capacity.
+  std::string read_line(size_t capacity = 255);
+  // Free-format numbers: blanks, tabs and line ends before the number are skipped;
+  // decimal or scientific notation. A malformed number sets kIoInvalidNumber, yields 0,
+  // and later reads do nothing until io_result() is asked.
+  long read_integer();
+  double read_real();
+  void skip_line();  // readln without a variable
+
+  void write(std::string_view text);
+  void writeln(std::string_view text = {});
+
+ private:
+  bool usable_for_read();
+  bool usable_for_write();
+  void fail(int code);
+  int skip_blanks();  // returns the next character (not taken) or EOF
+  std::string dos_name_;
+  std::FILE* fp_ = nullptr;
+  bool writing_ = false;
+  int error_ = 0;
+};
+
+// Whole-file binary reading and writing.
+class BinaryFile {
+ public:
+  BinaryFile() = default;
+  ~BinaryFile();
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+
+  void assign(std::string_view dos_path);
+  void reset();    // open for reading
+  void rewrite();  // create or truncate
+  void close();
+  bool is_open() const { return fp_ != nullptr; }
+  const std::string& name() const { return dos_name_; }
+  int io_result();
+  // blockread: reads up to count bytes, returns the number read (fewer at the end).
+  size_t block_read(void* buffer, size_t count);
+  size_t block_write(const void* buffer, size_t count);
+  int64_t file_size();
+
+ private:
+  std::string dos_name_;
+  std::FILE* fp_ = nullptr;
+  int error_ = 0;
+};
+
+}  // namespace pc
