@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "system/system_record.h"
+
+// The last five replaced systems, newest first.
+constexpr int kHistorySlots = 5;
+
+void history_init();  // emptied at start-up
+int history_count();
+void history_push();  // keeps a copy of current_system as the newest entry
+void history_get(int k, SystemRecord& target);
+void history_restore(int k);  // slot k becomes current; the current one the newest entry
+void history_delete(int k);
+void history_browser();  // main-menu entry 7
