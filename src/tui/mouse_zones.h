@@ -8,10 +8,11 @@
 
 extern bool ms_present;
 extern uint16_t ms_button_count;
-extern volatile bool ms_event;  // a press not consumed yet
-extern volatile bool ms_left, ms_right, ms_moved;
-extern volatile uint16_t ms_col, ms_row;  // text cell of the last event, from 1
-extern volatile bool ms_in_key_area;
+// Written by the driver's handler, which the platform calls while a wait pumps input.
+extern bool ms_event;  // a press not consumed yet
+extern bool ms_left, ms_right, ms_moved;
+extern uint16_t ms_col, ms_row;  // text cell of the last event, from 1
+extern bool ms_in_key_area;
 extern uint16_t key_area_pixel_row;  // first pixel row of the graphics key-line area
 extern uint8_t key_area_text_row;    // text row from which a click is a key-line click
 
