@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "system/fixed_text.h"
 
 // Screen colours with their monochrome alternatives, direct screen cells, and pop-up
@@ -11,10 +12,9 @@
 extern bool mono_display;
 extern uint16_t screen_segment;
 extern uint32_t screen_page_offset;
-// The attribute of all following console output is the console's own (pc::textattr);
-// text_attr names it for the screens.
-uint8_t& text_attr_ref();
-#define text_attr (text_attr_ref())
+// The attribute of all following console output is the console's own; text_attr names
+// it for the screens, so the two can never disagree.
+inline uint8_t& text_attr = pc::textattr;
 extern uint8_t gtext_color;  // colour of the graphics text console; 15 at start
 
 void display_detect();
