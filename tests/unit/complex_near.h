@@ -9,7 +9,6 @@ inline void PrintTo(Complex z, std::ostream* os) { *os << "(" << z.re << ", " <<
 inline testing::AssertionResult complex_near(Complex actual, Complex expected, double tol) {
   if (std::abs(actual.re - expected.re) <= tol && std::abs(actual.im - expected.im) <= tol)
     return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "got (" << actual.re << ", " << actual.im
-                                     << "), expected (" << expected.re << ", "
-                                     << expected.im << ") within " << tol;
+  return testing::AssertionFailure() << "got (" << actual.re << ", " << actual.im << "), expected ("
+                                     << expected.re << ", " << expected.im << ") within " << tol;
 }

@@ -1,8 +1,9 @@
+#include "numeric/complex.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "complex_near.h"
-#include "numeric/complex.h"
 
 namespace {
 
@@ -132,14 +133,14 @@ TEST(PolarForm, RootListToPolar) {
   EXPECT_TRUE(complex_near(out[1], {2, pi}, 1e-15));
   EXPECT_TRUE(complex_near(out[2], {3, -pi / 2}, 1e-15));
   EXPECT_EQ(out[3], (Complex{7, 7}));  // beyond n: untouched
-  roots_to_polar(2, roots, roots);      // in place
+  roots_to_polar(2, roots, roots);     // in place
   EXPECT_TRUE(complex_near(roots[1], {2, pi}, 1e-15));
 }
 
 TEST(PolarForm, RootListFromPolarOnlyWhereFlagged) {
   RootList polar{}, out{};
   PolarFlags flags{};
-  polar[1] = {2, pi};      // angle π: exactly real
+  polar[1] = {2, pi};       // angle π: exactly real
   polar[2] = {1, 0.00005};  // imaginary part below 1e-4 of the real part: real
   polar[3] = {1, 0.0002};   // above it: stays complex
   polar[4] = {9, 1};        // not flagged

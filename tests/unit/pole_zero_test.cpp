@@ -14,8 +14,8 @@ struct Conversion {
   bool failed = true;
 
   Conversion(CoeffList d, CoeffList n) : den(d), num(n) {
-    pole_zero_convert(poles, zeros, pole_count, zero_count, den, num, root_locus_gain,
-                      bode_gain, failed);
+    pole_zero_convert(poles, zeros, pole_count, zero_count, den, num, root_locus_gain, bode_gain,
+                      failed);
   }
 };
 

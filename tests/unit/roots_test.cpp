@@ -1,10 +1,11 @@
+#include "numeric/roots.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "complex_near.h"
-#include "numeric/roots.h"
 
 namespace {
 
@@ -13,6 +14,30 @@ RootList list_of(std::initializer_list<Complex> roots) {
   int i = 1;
   for (Complex z : roots) r[i++] = z;
   return r;
+}
+
+CoeffList expand(const std::vector<Complex>& roots, double leading) {
+  RootList list{};
+  for (size_t i = 0; i < roots.size(); ++i) list[static_cast<int>(i) + 1] = roots[i];
+  CoeffList c;
+  poly_from_roots(list, static_cast<uint8_t>(roots.size()), c);
+  for (double& x : c) x *= leading;
+  return c;
+}
+
+// What poly_roots gives for one polynomial; degree and failed start at values that it
+// must overwrite.
+struct Found {
+  RootList roots;
+  uint8_t degree = 99;
+  bool failed = true;
+};
+
+Found find_roots(const CoeffList& coeffs, bool failed_before = true) {
+  Found f;
+  f.failed = failed_before;
+  poly_roots(coeffs, f.roots, f.degree, f.failed);
+  return f;
 }
 
 // Roots as a multiset compared up to order: each expected root pairs with one found root.
@@ -44,10 +69,7 @@ class PolyRootsTest : public testing::TestWithParam<RootCase> {};
 
 TEST_P(PolyRootsTest, FindsRootsOfKnownPolynomials) {
   const RootCase& c = GetParam();
-  RootList roots;
-  uint8_t degree = 99;
-  bool failed = true;
-  poly_roots(c.coeffs, roots, degree, failed);
+  const auto [roots, degree, failed] = find_roots(c.coeffs);
   EXPECT_FALSE(failed);
   EXPECT_TRUE(same_roots(roots, degree, c.roots, 1e-9));
   for (int i = degree + 1; i <= 5; ++i) EXPECT_EQ(roots[i], (Complex{0, 0})) << "entry " << i;
@@ -62,20 +84,21 @@ TEST_P(PolyRootsTest, FindsRootsOfKnownPolynomials) {
 
 INSTANTIATE_TEST_SUITE_P(
     Polynomials, PolyRootsTest,
-    testing::Values(
-        RootCase{"TwoReal", {2, 3, 1}, {{-1, 0}, {-2, 0}}},
-        RootCase{"ConjugatePair", {5, 2, 1}, {{-1, 2}, {-1, -2}}},
-        RootCase{"NotMonic", {-6, 4, 2}, {{1, 0}, {-3, 0}}},  // 2(s - 1)(s + 3)
-        RootCase{"Linear", {3, 2}, {{-1.5, 0}}},
-        RootCase{"UnstablePair", {13, -4, 1}, {{2, 3}, {2, -3}}},
-        // (s + 1)(s + 2)(s + 3)(s² + 2s + 2)
-        RootCase{"DegreeFive", {12, 34, 40, 25, 8, 1}, {{-1, 0}, {-2, 0}, {-3, 0}, {-1, 1}, {-1, -1}}},
-        // (s² + 1)(s² + 4s + 13): two pairs, one on the imaginary axis
-        RootCase{"TwoPairs", {13, 4, 14, 4, 1}, {{0, 1}, {0, -1}, {-2, 3}, {-2, -3}}},
-        // A top coefficient of at most 1e-10 does not count.
-        RootCase{"NegligibleTop", {2, 3, 1, 1e-11}, {{-1, 0}, {-2, 0}}},
-        RootCase{"Constant", {5, 0, 0, 0, 0, 0}, {}},
-        RootCase{"AllNegligible", {1e-11, -1e-11, 1e-12, 0, 5e-11, 9.9e-11}, {}}),
+    testing::Values(RootCase{"TwoReal", {2, 3, 1}, {{-1, 0}, {-2, 0}}},
+                    RootCase{"ConjugatePair", {5, 2, 1}, {{-1, 2}, {-1, -2}}},
+                    RootCase{"NotMonic", {-6, 4, 2}, {{1, 0}, {-3, 0}}},  // 2(s - 1)(s + 3)
+                    RootCase{"Linear", {3, 2}, {{-1.5, 0}}},
+                    RootCase{"UnstablePair", {13, -4, 1}, {{2, 3}, {2, -3}}},
+                    // (s + 1)(s + 2)(s + 3)(s² + 2s + 2)
+                    RootCase{"DegreeFive",
+                             {12, 34, 40, 25, 8, 1},
+                             {{-1, 0}, {-2, 0}, {-3, 0}, {-1, 1}, {-1, -1}}},
+                    // (s² + 1)(s² + 4s + 13): two pairs, one on the imaginary axis
+                    RootCase{"TwoPairs", {13, 4, 14, 4, 1}, {{0, 1}, {0, -1}, {-2, 3}, {-2, -3}}},
+                    // A top coefficient of at most 1e-10 does not count.
+                    RootCase{"NegligibleTop", {2, 3, 1, 1e-11}, {{-1, 0}, {-2, 0}}},
+                    RootCase{"Constant", {5, 0, 0, 0, 0, 0}, {}},
+                    RootCase{"AllNegligible", {1e-11, -1e-11, 1e-12, 0, 5e-11, 9.9e-11}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Roots at the origin are split off exactly when the constant term is below (1e-4)^degree
@@ -92,10 +115,7 @@ class OriginRootsTest : public testing::TestWithParam<OriginCase> {};
 
 TEST_P(OriginRootsTest, SplitsOffExactZeros) {
   const OriginCase& c = GetParam();
-  RootList roots;
-  uint8_t degree = 0;
-  bool failed = true;
-  poly_roots(c.coeffs, roots, degree, failed);
+  const auto [roots, degree, failed] = find_roots(c.coeffs);
   EXPECT_FALSE(failed);
   int zeros = 0;
   for (int i = 1; i <= degree; ++i) zeros += roots[i] == Complex{0, 0};
@@ -116,10 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PolyRoots, CountsDegreeAndReportsRootsOfTinyConstantAsReal) {
-  RootList roots;
-  uint8_t degree = 0;
-  bool failed = true;
-  poly_roots({1e-13, 2, 3, 1}, roots, degree, failed);
+  const auto [roots, degree, failed] = find_roots({1e-13, 2, 3, 1});
   EXPECT_EQ(degree, 3);
   EXPECT_TRUE(same_roots(roots, degree, {{0, 0}, {-1, 0}, {-2, 0}}, 1e-9));
 }
@@ -130,14 +147,11 @@ TEST(PolyRoots, RepeatedRealRootsComeOutExactlyEqual) {
     double root;
     int multiplicity;
   };
-  for (const Case& c : {Case{{1, 3, 3, 1}, -1, 3},           // (s + 1)³
-                        Case{{4, 4, 1}, -2, 2},              // (s + 2)²
+  for (const Case& c : {Case{{1, 3, 3, 1}, -1, 3},              // (s + 1)³
+                        Case{{4, 4, 1}, -2, 2},                 // (s + 2)²
                         Case{{-0.125, 0.75, -1.5, 1}, 0.5, 3},  // (s - 0.5)³
                         Case{{0.0625, -0.5, 1.5, -2, 1}, 0.5, 4}}) {
-    RootList roots;
-    uint8_t degree = 0;
-    bool failed = true;
-    poly_roots(c.coeffs, roots, degree, failed);
+    const auto [roots, degree, failed] = find_roots(c.coeffs);
     ASSERT_EQ(degree, c.multiplicity);
     EXPECT_FALSE(failed);
     for (int i = 1; i <= degree; ++i) {
@@ -153,24 +167,16 @@ TEST(PolyRoots, RootsFoundAfterDeflationArePolished) {
   // (s + 0.5)(s + 0.25)(s + 0.125)(s + 0.0625)(s + 4000): the small roots are found on
   // polynomials deflated by the large one; polishing on the original polynomial brings
   // them back to full precision (without it they are off by some 2e-13).
-  RootList roots;
-  uint8_t degree = 0;
-  bool failed = true;
-  const RootList spread = list_of({{-0.5, 0}, {-0.25, 0}, {-0.125, 0}, {-0.0625, 0}, {-4000, 0}});
-  CoeffList coeffs;  // exact: every product of these roots is a binary fraction
-  poly_from_roots(spread, 5, coeffs);
-  poly_roots(coeffs, roots, degree, failed);
+  const std::vector<Complex> spread{{-0.5, 0}, {-0.25, 0}, {-0.125, 0}, {-0.0625, 0}, {-4000, 0}};
+  // exact: every product of these roots is a binary fraction
+  const auto [roots, degree, failed] = find_roots(expand(spread, 1.0));
   EXPECT_FALSE(failed);
-  EXPECT_TRUE(same_roots(roots, degree, {{-0.5, 0}, {-0.25, 0}, {-0.125, 0}, {-0.0625, 0}, {-4000, 0}},
-                         5e-14));
+  EXPECT_TRUE(same_roots(roots, degree, spread, 5e-14));
 }
 
 TEST(PolyRoots, NonConvergenceIsReportedAndTheRootsAreKept) {
   // 1e-9·s³ + 1e-9·s + 1: roots of size 1000 that the iteration budget does not reach.
-  RootList roots;
-  uint8_t degree = 0;
-  bool failed = false;
-  poly_roots({1, 1e-9, 0, 1e-9}, roots, degree, failed);
+  const auto [roots, degree, failed] = find_roots({1, 1e-9, 0, 1e-9}, false);
   EXPECT_TRUE(failed);
   EXPECT_EQ(degree, 3);
   EXPECT_EQ(roots[4], (Complex{0, 0}));
@@ -179,10 +185,7 @@ TEST(PolyRoots, NonConvergenceIsReportedAndTheRootsAreKept) {
 
 TEST(PolyRoots, DistinctCloseRootsAreNotMerged) {
   // (s + 1)(s + 1.01): 1 % apart, ten times the merging distance.
-  RootList roots;
-  uint8_t degree = 0;
-  bool failed = true;
-  poly_roots({1.01, 2.01, 1}, roots, degree, failed);
+  const auto [roots, degree, failed] = find_roots({1.01, 2.01, 1});
   EXPECT_TRUE(same_roots(roots, degree, {{-1, 0}, {-1.01, 0}}, 1e-9));
 }
 
@@ -206,8 +209,7 @@ TEST_P(RootsSortTest, CanonicalOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Orders, RootsSortTest,
     testing::Values(
-        SortCase{"PairsThenReal",
-                 list_of({{1, 0}, {-1, 1}, {-2, 3}, {-1, -1}, {-2, -3}}),
+        SortCase{"PairsThenReal", list_of({{1, 0}, {-1, 1}, {-2, 3}, {-1, -1}, {-2, -3}}),
                  list_of({{-1, 1}, {-1, -1}, {-2, 3}, {-2, -3}, {1, 0}})},
         SortCase{"RealAscendingZerosLast", list_of({{-3, 0}, {0, 0}, {2, 0}}),
                  list_of({{-3, 0}, {2, 0}, {0, 0}})},
@@ -217,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"Duplicates", list_of({{-1, 0}, {-2, 0}, {-1, 0}}),
                  list_of({{-2, 0}, {-1, 0}, {-1, 0}})},
         // Without its partner a complex root still takes two places.
-        SortCase{"UnpairedComplex", list_of({{3, 0}, {1, 1}}),
-                 list_of({{1, 1}, {0, 0}, {3, 0}})},
+        SortCase{"UnpairedComplex", list_of({{3, 0}, {1, 1}}), list_of({{1, 1}, {0, 0}, {3, 0}})},
         // Very large real roots are kept, in order.
         SortCase{"HugeRealRoot", list_of({{2e10, 0}, {-1, 0}, {-3e12, 0}}),
                  list_of({{-3e12, 0}, {-1, 0}, {2e10, 0}})}),
@@ -232,14 +233,14 @@ TEST(PolyFromRoots, ExpandsTheMonicProduct) {
     uint8_t n;
     CoeffList coeffs;
   };
-  for (const Case& c : {Case{list_of({{5, 5}}), 0, {1, 0, 0, 0, 0, 0}},
-                        Case{list_of({{-1, 0}, {-2, 0}}), 2, {2, 3, 1, 0, 0, 0}},
-                        Case{list_of({{-1, 2}, {-1, -2}}), 2, {5, 2, 1, 0, 0, 0}},
-                        // only the first n entries take part
-                        Case{list_of({{3, 0}, {7, 0}}), 1, {-3, 1, 0, 0, 0, 0}},
-                        Case{list_of({{0, 0}, {0, 0}, {-1, 0}}), 3, {0, 0, 1, 1, 0, 0}},
-                        Case{list_of({{-1, 0}, {-2, 0}, {-3, 0}, {-1, 1}, {-1, -1}}), 5,
-                             {12, 34, 40, 25, 8, 1}}}) {
+  for (const Case& c :
+       {Case{list_of({{5, 5}}), 0, {1, 0, 0, 0, 0, 0}},
+        Case{list_of({{-1, 0}, {-2, 0}}), 2, {2, 3, 1, 0, 0, 0}},
+        Case{list_of({{-1, 2}, {-1, -2}}), 2, {5, 2, 1, 0, 0, 0}},
+        // only the first n entries take part
+        Case{list_of({{3, 0}, {7, 0}}), 1, {-3, 1, 0, 0, 0, 0}},
+        Case{list_of({{0, 0}, {0, 0}, {-1, 0}}), 3, {0, 0, 1, 1, 0, 0}},
+        Case{list_of({{-1, 0}, {-2, 0}, {-3, 0}, {-1, 1}, {-1, -1}}), 5, {12, 34, 40, 25, 8, 1}}}) {
     CoeffList coeffs;
     coeffs.fill(99);
     poly_from_roots(c.roots, c.n, coeffs);
@@ -275,24 +276,12 @@ std::vector<Complex> random_roots(std::mt19937& rng) {
   return roots;
 }
 
-CoeffList expand(const std::vector<Complex>& roots, double leading) {
-  RootList list{};
-  for (size_t i = 0; i < roots.size(); ++i) list[static_cast<int>(i) + 1] = roots[i];
-  CoeffList c;
-  poly_from_roots(list, static_cast<uint8_t>(roots.size()), c);
-  for (double& x : c) x *= leading;
-  return c;
-}
-
 TEST(PolyRootsProperty, RandomPolynomialsGiveBackTheirRoots) {
   std::mt19937 rng(20240611);
   for (int trial = 0; trial < 500; ++trial) {
     const std::vector<Complex> expected = random_roots(rng);
     const CoeffList coeffs = expand(expected, 1.0);
-    RootList roots;
-    uint8_t degree = 0;
-    bool failed = true;
-    poly_roots(coeffs, roots, degree, failed);
+    const auto [roots, degree, failed] = find_roots(coeffs);
     ASSERT_FALSE(failed) << "trial " << trial;
     ASSERT_TRUE(same_roots(roots, degree, expected, 1e-7)) << "trial " << trial;
   }

@@ -1,8 +1,8 @@
-#include <string>
+#include "system/system_record.h"
 
 #include <gtest/gtest.h>
 
-#include "system/system_record.h"
+#include <string>
 
 namespace {
 
@@ -53,10 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     Systems, NormaliseTest,
     testing::Values(
         // continuous: lowest non-zero terms of den and num
-        NormaliseCase{"Type0", false, {2, 1}, 1, {3}, 0, 0, 0, 1.5},                // 3/(s+2)
-        NormaliseCase{"Type1", false, {0, 1, 1}, 2, {2}, 0, 0, 1, 2},              // 2/(s(s+1))
-        NormaliseCase{"Type2", false, {0, 0, 2, 1}, 3, {4}, 0, 0, 2, 2},           // 4/(s²(s+2))
-        NormaliseCase{"ZeroAtOrigin", false, {2, 3, 1}, 2, {0, 5}, 1, 0, -1, 2.5},  // 5s/((s+1)(s+2))
+        NormaliseCase{"Type0", false, {2, 1}, 1, {3}, 0, 0, 0, 1.5},      // 3/(s+2)
+        NormaliseCase{"Type1", false, {0, 1, 1}, 2, {2}, 0, 0, 1, 2},     // 2/(s(s+1))
+        NormaliseCase{"Type2", false, {0, 0, 2, 1}, 3, {4}, 0, 0, 2, 2},  // 4/(s²(s+2))
+        NormaliseCase{
+            "ZeroAtOrigin", false, {2, 3, 1}, 2, {0, 5}, 1, 0, -1, 2.5},  // 5s/((s+1)(s+2))
         NormaliseCase{"ZeroNumerator", false, {2, 3, 1}, 2, {0}, 0, 0, 0, 0},
         NormaliseCase{"ZeroDenominator", false, {0, 0, 0}, 2, {1}, 0, 0, 0, 0},
         // discrete: factors (z - 1) divided out, the sample time for each
@@ -67,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (z - 1)/(z - 0.5), T = 0.5: type -1, (G(z)/(z-1) at 1)·T = 2·0.5
         NormaliseCase{"DiscreteZeroAtOne", true, {-0.5, 1}, 1, {-1, 1}, 1, 0.5, -1, 1},
         // (z - 1)²·3 / ((z - 1)(z - 0.5)): one factor cancels, type -1, 3/0.5·T
-        NormaliseCase{"DiscreteCancellingFactor", true, {0.5, -1.5, 1}, 2, {3, -6, 3}, 2, 0.25,
-                      -1, 1.5},
+        NormaliseCase{
+            "DiscreteCancellingFactor", true, {0.5, -1.5, 1}, 2, {3, -6, 3}, 2, 0.25, -1, 1.5},
         NormaliseCase{"DiscreteZeroNumerator", true, {-0.5, 1}, 1, {0, 0, 0}, 2, 0.1, 0, 0},
         NormaliseCase{"DiscreteZeroDenominator", true, {0, 0}, 1, {1}, 0, 0.1, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,8 +1,9 @@
+#include "numeric/tf_eval.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "complex_near.h"
-#include "numeric/tf_eval.h"
 #include "system/system_record.h"
 
 namespace {
@@ -48,9 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         // s/(s+1) at j: j(1-j)/2 = (1+j)/2
         PolyEvalCase{"Differentiator", {1, 1}, {0, 1}, {0, 1}, {0.5, 0.5}, pi / 4, -1, 1},
         // 10/((s+1)(s+2)(s+5)) = 10/(s³+8s²+17s+10) at 2j: 10/(-32 + 26j)... below
-        PolyEvalCase{"ThirdOrder", {10, 17, 8, 1}, {10}, {0, 2},
+        PolyEvalCase{"ThirdOrder",
+                     {10, 17, 8, 1},
+                     {10},
+                     {0, 2},
                      {10 * -22.0 / (22.0 * 22 + 26 * 26), 10 * -26.0 / (22.0 * 22 + 26 * 26)},
-                     std::atan(26.0 / 22.0) - pi, 0, 1},
+                     std::atan(26.0 / 22.0) - pi,
+                     0,
+                     1},
         // 4/(s²+2s+4)·(s+3) at 2j: 4(3+2j)/(4j) = 2 - 3j
         PolyEvalCase{"WithZero", {4, 2, 1}, {12, 4}, {0, 2}, {2, -3}, std::atan(-1.5), 0, 3}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -113,9 +119,9 @@ TEST(TfEvalUnitCircle, UsesTheUpperHalfOfTheCircle) {
     double w, T;
     Complex G;  // 1/(z - 0.5)
   };
-  for (const Case& c : {Case{pi, 1, {-1 / 1.5, 0}},       // z = -1
-                        Case{pi / 2, 1, {-0.4, -0.8}},     // z = j
-                        Case{1.5 * pi, 1, {-0.4, -0.8}},   // z = j, not -j
+  for (const Case& c : {Case{pi, 1, {-1 / 1.5, 0}},          // z = -1
+                        Case{pi / 2, 1, {-0.4, -0.8}},       // z = j
+                        Case{1.5 * pi, 1, {-0.4, -0.8}},     // z = j, not -j
                         Case{5 * pi, 0.1, {-0.4, -0.8}}}) {  // wT = π/2 again
     Complex G;
     double mag = 0, phase = 0;
