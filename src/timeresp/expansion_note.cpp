@@ -1,0 +1,3 @@
+#include "timeresp/expansion_note.h"
+
+void expansion_failure_note() {}
