@@ -25,8 +25,14 @@ void poly_from_roots(const RootList& roots, uint8_t n, CoeffList& coeffs);
 
 // Turns a system in coefficient form (den, num) into pole-zero-gain form, then rebuilds
 // den and num from the sorted roots (den monic, num = root_locus_gain times monic).
-// When root finding fails the message box is shown and the conversion stops there,
-// leaving what was already written; bode_gain is computed in every case.
-void poly_to_pole_zero(RootList& poles, RootList& zeros, uint8_t& pole_count,
-                       uint8_t& zero_count, CoeffList& den, CoeffList& num,
-                       double& root_locus_gain, double& bode_gain, bool& failed);
+// When the roots cannot be found (or den is 0 everywhere) the conversion stops there,
+// leaving what was already written, and failed is set; bode_gain, the ratio of the
+// lowest non-zero coefficients, is computed in every case where den has one.
+void pole_zero_convert(RootList& poles, RootList& zeros, uint8_t& pole_count, uint8_t& zero_count,
+                       CoeffList& den, CoeffList& num, double& root_locus_gain, double& bode_gain,
+                       bool& failed);
+// The same for the editors and screens: with the text cursor at column 1, row 11, and
+// the message box when it failed.
+void poly_to_pole_zero(RootList& poles, RootList& zeros, uint8_t& pole_count, uint8_t& zero_count,
+                       CoeffList& den, CoeffList& num, double& root_locus_gain, double& bode_gain,
+                       bool& failed);
