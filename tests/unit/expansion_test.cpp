@@ -376,22 +376,12 @@ RandomSystem random_system(std::mt19937& rng, bool discrete) {
   return s;
 }
 
-SystemRecord record_of(const RandomSystem& r, bool discrete, std::initializer_list<Complex> extra_poles,
-                       std::initializer_list<Complex> extra_zeros) {
-  SystemRecord s;
-  s.discrete = discrete;
-  s.sample_time = discrete ? 1 : 0;
-  s.root_locus_gain = r.K;
-  for (const Complex& p : r.poles) s.poles[++s.pole_count] = p;
-  for (const Complex& p : extra_poles) s.poles[++s.pole_count] = p;
-  for (const Complex& z : r.zeros) s.zeros[++s.zero_count] = z;
-  for (const Complex& z : extra_zeros) s.zeros[++s.zero_count] = z;
-  roots_sort(s.poles);
-  roots_sort(s.zeros);
-  poly_from_roots(s.poles, s.pole_count, s.den);
-  poly_from_roots(s.zeros, s.zero_count, s.num);
-  for (double& c : s.num) c *= r.K;
-  return s;
+SystemRecord record_of(const RandomSystem& r, bool discrete, std::vector<Complex> extra_poles,
+                       std::vector<Complex> extra_zeros) {
+  std::vector<Complex> poles = r.poles, zeros = r.zeros;
+  poles.insert(poles.end(), extra_poles.begin(), extra_poles.end());
+  zeros.insert(zeros.end(), extra_zeros.begin(), extra_zeros.end());
+  return system_from_roots(poles, zeros, r.K, discrete, discrete ? 1 : 0);
 }
 
 // Step response of G = num/den (den monic, strictly proper) by fourth-order Runge-Kutta

@@ -1,13 +1,14 @@
 #pragma once
 #include <initializer_list>
+#include <vector>
 
 #include "numeric/roots.h"
 #include "system/system_record.h"
 
 // A system record as the editors leave it: sorted roots, den the monic pole product,
 // num = K times the monic zero product.
-inline SystemRecord system_from_roots(std::initializer_list<Complex> poles,
-                                      std::initializer_list<Complex> zeros, double K,
+inline SystemRecord system_from_roots(const std::vector<Complex>& poles,
+                                      const std::vector<Complex>& zeros, double K,
                                       bool discrete = false, double T = 0) {
   SystemRecord s;
   s.discrete = discrete;
