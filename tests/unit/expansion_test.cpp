@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "test_systems.h"
 
 namespace {
@@ -312,6 +313,21 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
   expansion_compute(x, ex);
   EXPECT_EQ(ex.real_poles[1], -3);
   EXPECT_NEAR(ex.real_terms[1][1], -1, 1e-12);
+}
+
+TEST(ExpansionFailure, WritesItsLineWhereTheCursorStands) {
+  pc::window(1, 1, 80, 25);
+  pc::gotoxy(5, 3);
+  SystemRecord x = pole_list_off_the_denominator();
+  ResponseExpansion ex;
+  expansion_compute(x, ex);
+  EXPECT_EQ(pc::wherex(), 1);
+  EXPECT_EQ(pc::wherey(), 4);
+  // A successful expansion writes nothing.
+  SystemRecord ok = system_from_roots({real_root(-1), kOrigin}, {}, 1);
+  expansion_compute(ok, ex);
+  EXPECT_EQ(pc::wherey(), 4);
+  EXPECT_EQ(pc::wherex(), 1);
 }
 
 TEST(ExpansionFailure, QuadruplePoleWithStepIsStillExpanded) {
