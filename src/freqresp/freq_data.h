@@ -80,7 +80,8 @@ FreqRange freq_default_range(const SystemRecord& sys);
 void freq_asymptotes(const SystemRecord& sys, double omega_lo, double omega_hi,
                      FreqData& data);
 
-// All curves, limits and contours for the settings. Returns false when the numerator or
+// All curves, limits and contours for the settings (both frequencies positive; the
+// asymptotes are redrawn over the same range). Returns false when the numerator or
 // the denominator is degenerate (nothing is built then).
 bool freq_response_build(const SystemRecord& sys, const FreqSettings& settings,
                          FreqData& data);
@@ -109,7 +110,7 @@ struct FreqCursorValue {
   bool degenerate;
 };
 
-// G at ω (work as the sampled curves do) and the cursor point for the plot.
+// G at ω, evaluated as the sampled curves are, and the cursor point for the plot.
 FreqCursorValue freq_cursor_eval(const SystemRecord& sys, double omega, FreqPlot plot);
 
 // The ω that belongs to a point of the plot: e^x on the Bode plots; on the Nyquist and

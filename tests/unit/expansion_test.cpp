@@ -16,16 +16,31 @@ namespace {
 
 constexpr Complex kOrigin{0, 0};
 
+// The expansion of a copy of x (a discrete X is changed into X/z on the way).
+ResponseExpansion expand(SystemRecord x) {
+  ResponseExpansion ex;
+  expansion_compute(x, ex);
+  return ex;
+}
+
 double rel_tol(double expected) { return 1e-9 * std::max(1.0, std::fabs(expected)); }
 
 // ---------------------------------------------------------------------------------------
 // Continuous responses against closed forms worked out by partial fractions by hand.
 
-struct ContinuousCase {
+// A response transform X and its inverse transform, at a time t or a sample k.
+template <typename Arg>
+struct ResponseCase {
   std::string name;
-  SystemRecord x;  // the response transform X(s)
-  std::function<double(double)> expected;
+  SystemRecord x;
+  std::function<double(Arg)> expected;
 };
+template <typename Arg>
+void PrintTo(const ResponseCase<Arg>& c, std::ostream* os) {
+  *os << c.name;
+}
+using ContinuousCase = ResponseCase<double>;
+using DiscreteCase = ResponseCase<int>;
 
 std::vector<ContinuousCase> continuous_cases() {
   using std::cos, std::exp, std::sin;
@@ -57,14 +72,10 @@ std::vector<ContinuousCase> continuous_cases() {
   };
 }
 
-void PrintTo(const ContinuousCase& c, std::ostream* os) { *os << c.name; }
-
 class ContinuousResponse : public testing::TestWithParam<ContinuousCase> {};
 
 TEST_P(ContinuousResponse, MatchesClosedForm) {
-  SystemRecord x = GetParam().x;
-  ResponseExpansion ex;
-  expansion_compute(x, ex);
+  const ResponseExpansion ex = expand(GetParam().x);
   ASSERT_TRUE(ex.expansion_done);
   ASSERT_FALSE(ex.expansion_failed);
   for (int i = 0; i <= 200; ++i) {
@@ -139,12 +150,6 @@ TEST(Factorial, SmallValues) {
 // ---------------------------------------------------------------------------------------
 // Discrete responses x(k), derived by hand from X(z).
 
-struct DiscreteCase {
-  std::string name;
-  SystemRecord x;  // X(z)
-  std::function<double(int)> expected;
-};
-
 std::vector<DiscreteCase> discrete_cases() {
   auto d = [](std::initializer_list<Complex> p, std::initializer_list<Complex> z) {
     return system_from_roots(p, z, 1, true, 0.1);
@@ -175,14 +180,10 @@ std::vector<DiscreteCase> discrete_cases() {
   };
 }
 
-void PrintTo(const DiscreteCase& c, std::ostream* os) { *os << c.name; }
-
 class DiscreteResponse : public testing::TestWithParam<DiscreteCase> {};
 
 TEST_P(DiscreteResponse, MatchesInverseTransform) {
-  SystemRecord x = GetParam().x;
-  ResponseExpansion ex;
-  expansion_compute(x, ex);
+  ResponseExpansion ex = expand(GetParam().x);
   ASSERT_FALSE(ex.expansion_failed);
   discrete_prepare(ex, 3.0);
   EXPECT_EQ(ex.last_sample, 30);
