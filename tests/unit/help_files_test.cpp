@@ -2,14 +2,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -58,7 +58,7 @@ struct Topic {
 // its input form); the frequency screen at its entries 1..7; the history browser at 1
 // (saving) and 3 (deleting).
 const Topic kTopics[] = {
-    {"MAINHLP", 0}, {"OPTIHLP", 2}, {"INPUTHLP", 5}, {"TIMEHLP", 7},
+    {"MAINHLP", 0},  {"OPTIHLP", 2},  {"INPUTHLP", 5}, {"TIMEHLP", 7},
     {"FREQUHLP", 7}, {"FEEDBHLP", 0}, {"SYSTHLP", 3},
 };
 const char* const kLanguages[] = {"ENG", "NED", "DEU"};
@@ -163,7 +163,8 @@ class Converter : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  ConverterRun convert(const std::string& source, const std::map<std::string, std::string>& fragments) {
+  ConverterRun convert(const std::string& source,
+                       const std::map<std::string, std::string>& fragments) {
     fs::path tool = fs::path(KOVAL_DIST_DIR).parent_path() / "bin" / "helpconv";
     EXPECT_TRUE(fs::exists(tool)) << tool;
     for (const auto& [name, text] : fragments) write_bytes(dir_ / (name + ".inc"), text);
@@ -198,19 +199,34 @@ struct Accepted {
 TEST_F(Converter, WritesCodePage437LinesWithDosLineEnds) {
   const Accepted cases[] = {
       // The mark is line 2, so 17 lines let the window open the section at line 3.
-      {"section mark, last section padded to a page", "Intro\n@section 1  note\nFirst\n", {},
+      {"section mark, last section padded to a page",
+       "Intro\n@section 1  note\nFirst\n",
+       {},
        "Intro\r\n\x10\r\nFirst\r\n" + repeat("\r\n", 14)},
-      {"a full last page needs no padding", "@section 1\n" + repeat("x\n", 15), {},
+      {"a full last page needs no padding",
+       "@section 1\n" + repeat("x\n", 15),
+       {},
        "\x10\r\n" + repeat("x\r\n", 15)},
-      {"one line short of a page", "@section 1\n" + repeat("x\n", 14), {},
+      {"one line short of a page",
+       "@section 1\n" + repeat("x\n", 14),
+       {},
        "\x10\r\n" + repeat("x\r\n", 14) + "\r\n"},
-      {"letters and signs of the code page", "Größe 5° π ± ≤ σ\n", {},
-       "Gr\x94\xE1" "e 5\xF8 \xE3 \xF1 \xF3 \xE5\r\n"},
-      {"byte-order mark, CR LF and trailing blanks", "\xEF\xBB\xBFone  \r\ntwo\r\n", {},
+      {"letters and signs of the code page",
+       "Größe 5° π ± ≤ σ\n",
+       {},
+       "Gr\x94\xE1"
+       "e 5\xF8 \xE3 \xF1 \xF3 \xE5\r\n"},
+      {"byte-order mark, CR LF and trailing blanks",
+       "\xEF\xBB\xBFone  \r\ntwo\r\n",
+       {},
        "one\r\ntwo\r\n"},
-      {"68 characters fit, an umlaut counts once", repeat("a", 67) + "ü\n", {},
+      {"68 characters fit, an umlaut counts once",
+       repeat("a", 67) + "ü\n",
+       {},
        repeat("a", 67) + "\x81\r\n"},
-      {"fragment lines take the place of the include", "A\n@include PART\nB", {{"PART", "x\ny\n"}},
+      {"fragment lines take the place of the include",
+       "A\n@include PART\nB",
+       {{"PART", "x\ny\n"}},
        "A\r\nx\r\ny\r\nB\r\n"},
   };
   for (const auto& c : cases) {
@@ -231,7 +247,9 @@ struct Refused {
 
 TEST_F(Converter, RefusesWithFileAndLineAndLeavesNoOutput) {
   const Refused cases[] = {
-      {"line longer than the window", "ok\n" + repeat("a", 69) + "\n", {},
+      {"line longer than the window",
+       "ok\n" + repeat("a", 69) + "\n",
+       {},
        {"in.txt:2:69:", "69 characters"}},
       {"character missing from the code page", "a\nb\nPreis 5 €\n", {}, {"in.txt:3:9:", "U+20AC"}},
       {"tab", "a\tb\n", {}, {"in.txt:1:2:", "U+0009"}},
@@ -239,13 +257,19 @@ TEST_F(Converter, RefusesWithFileAndLineAndLeavesNoOutput) {
       {"glyph that would be a section mark", "► x\n", {}, {"in.txt:1:1:", "code 16"}},
       {"malformed UTF-8", "ab\xC3(\n", {}, {"in.txt:1:3:", "malformed"}},
       {"section out of order", "x\n@section 2\ny\n", {}, {"in.txt:2:", "@section 1"}},
-      {"section without text", "x\n@section 1\n\n@section 2\ny\n", {},
+      {"section without text",
+       "x\n@section 1\n\n@section 2\ny\n",
+       {},
        {"in.txt:2:", "section 1 has no text"}},
       {"unknown directive", "@sektion 1\nx\n", {}, {"in.txt:1:", "unknown directive"}},
       {"missing fragment", "@include NONE\n", {}, {"in.txt:1:", "NONE"}},
-      {"bad character inside a fragment", "A\n@include PART\n", {{"PART", "ok\nbad €\n"}},
+      {"bad character inside a fragment",
+       "A\n@include PART\n",
+       {{"PART", "ok\nbad €\n"}},
        {"PART.inc:2:5:", "U+20AC"}},
-      {"directive inside a fragment", "A\n@include PART\n", {{"PART", "@section 1\nx\n"}},
+      {"directive inside a fragment",
+       "A\n@include PART\n",
+       {{"PART", "@section 1\nx\n"}},
        {"PART.inc:1:", "not allowed"}},
       {"more lines than the window keeps", repeat("x\n", 256), {}, {"in.txt", "256 lines"}},
   };
@@ -253,8 +277,9 @@ TEST_F(Converter, RefusesWithFileAndLineAndLeavesNoOutput) {
     SCOPED_TRACE(c.what);
     ConverterRun r = convert(c.source, c.fragments);
     EXPECT_NE(r.status, 0);
-    for (const auto& part : c.message_parts) EXPECT_NE(r.messages.find(part), std::string::npos)
-        << "missing '" << part << "' in: " << r.messages;
+    for (const auto& part : c.message_parts)
+      EXPECT_NE(r.messages.find(part), std::string::npos)
+          << "missing '" << part << "' in: " << r.messages;
     EXPECT_FALSE(r.output_exists);
   }
 }

@@ -56,11 +56,20 @@ std::optional<std::pair<char32_t, size_t>> decode_at(std::string_view s, size_t 
   unsigned char lead = byte(at);
   size_t len;
   char32_t u;
-  if (lead < 0x80) { len = 1; u = lead; }
-  else if ((lead & 0xE0) == 0xC0) { len = 2; u = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { len = 3; u = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { len = 4; u = lead & 0x07; }
-  else return std::nullopt;
+  if (lead < 0x80) {
+    len = 1;
+    u = lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    len = 2;
+    u = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    len = 3;
+    u = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    len = 4;
+    u = lead & 0x07;
+  } else
+    return std::nullopt;
   if (at + len > s.size()) return std::nullopt;
   for (size_t k = 1; k < len; ++k) {
     if ((byte(at + k) & 0xC0) != 0x80) return std::nullopt;
@@ -72,16 +81,23 @@ std::optional<std::pair<char32_t, size_t>> decode_at(std::string_view s, size_t 
 // Codes the code page draws as symbols but a DOS text file cannot carry as text.
 const char* reserved_code_role(unsigned char code) {
   switch (code) {
-    case 9: return "a tab";
+    case 9:
+      return "a tab";
     case 10:
-    case 13: return "a line end";
-    case 16: return "the section mark";
-    case 26: return "the end-of-file mark";
-    default: return nullptr;
+    case 13:
+      return "a line end";
+    case 16:
+      return "the section mark";
+    case 26:
+      return "the end-of-file mark";
+    default:
+      return nullptr;
   }
 }
 
-bool is_blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool is_blank(std::string_view line) {
+  return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
 class Converter {
  public:
@@ -122,7 +138,8 @@ class Converter {
   void directive(const std::string& file, size_t number, const std::string& line) {
     size_t blank = line.find(' ');
     std::string word = line.substr(0, blank);
-    std::string rest = blank == std::string::npos ? "" : line.substr(line.find_first_not_of(' ', blank));
+    std::string rest =
+        blank == std::string::npos ? "" : line.substr(line.find_first_not_of(' ', blank));
     if (word == "@section") {
       section(file, number, rest);
     } else if (word == "@include") {
@@ -147,8 +164,10 @@ class Converter {
   }
 
   void include(const std::string& file, size_t number, const std::string& name) {
-    bool plain = !name.empty() && name.find_first_not_of(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") == std::string::npos;
+    bool plain =
+        !name.empty() && name.find_first_not_of(
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") ==
+                             std::string::npos;
     if (!plain) {
       problem(file, number, 1, "'@include' wants a fragment name of letters, digits, '_' or '-'");
       return;
@@ -180,9 +199,10 @@ class Converter {
     for (size_t i = 0; i < cp437->size(); ++i) {
       unsigned char code = static_cast<unsigned char>((*cp437)[i]);
       if (const char* role = reserved_code_role(code)) {
-        problem(file, number, i + 1,
-                join("'", pc::cp437_to_utf8(std::string(1, static_cast<char>(code))), "' is code ",
-                     std::to_string(code), ", ", role, " in a DOS text file; write it another way"));
+        problem(
+            file, number, i + 1,
+            join("'", pc::cp437_to_utf8(std::string(1, static_cast<char>(code))), "' is code ",
+                 std::to_string(code), ", ", role, " in a DOS text file; write it another way"));
         return;
       }
     }
@@ -205,7 +225,8 @@ class Converter {
 
   void close_section() {
     if (open_ && !open_->has_text)
-      problem(open_->file, open_->line, 1, join("section ", std::to_string(open_->number), " has no text"));
+      problem(open_->file, open_->line, 1,
+              join("section ", std::to_string(open_->number), " has no text"));
     open_.reset();
   }
 
