@@ -11,6 +11,9 @@ namespace pc {
 // The run-time I/O error stop of Pascal-era programs: names the error and the file.
 [[noreturn]] void run_time_error(int code, std::string_view file_name);
 
+// Run at exit_program/fatal_stop before the front end is restored (last added first).
+void add_exit_hook(void (*hook)());
+
 // Command-line arguments as the DOS program sees them (without the program name).
 void set_arguments(int argc, char** argv);
 int param_count();

@@ -1,1 +1,77 @@
-// placeholder until the front ends land
+#include "platform/frontend/select/frontend_select.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/frontend/headless/headless_front_end.h"
+#include "platform/mouse.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/settings.h"
+#ifdef KOVAL_HAVE_TERMINAL
+#include "platform/frontend/terminal/terminal_front_end.h"
+#endif
+#ifdef KOVAL_HAVE_SDL
+#include "platform/frontend/sdl/sdl_front_end.h"
+#endif
+
+namespace pc {
+namespace {
+
+std::unique_ptr<FrontEnd> make_headless() {
+  auto script = setting("KOVAL_SCRIPT");
+  if (!script) fatal_stop("KOVAL_FRONTEND=headless needs a key script in KOVAL_SCRIPT", 2);
+  return make_headless_front_end(*script, setting_or("KOVAL_DUMP_DIR", "."));
+}
+
+std::unique_ptr<FrontEnd> make_terminal() {
+#ifdef KOVAL_HAVE_TERMINAL
+  return make_terminal_front_end();
+#else
+  return nullptr;
+#endif
+}
+
+std::unique_ptr<FrontEnd> make_window() {
+#ifdef KOVAL_HAVE_SDL
+  return make_sdl_front_end();
+#else
+  return nullptr;
+#endif
+}
+
+std::unique_ptr<FrontEnd> choose() {
+  std::string which = setting_or("KOVAL_FRONTEND", setting("KOVAL_SCRIPT") ? "headless" : "");
+  if (which == "headless") return make_headless();
+  if (which == "terminal") {
+    auto fe = make_terminal();
+    if (!fe) fatal_stop("The terminal front end cannot run here: standard input and output must be a terminal.", 2);
+    return fe;
+  }
+  if (which == "sdl") {
+    auto fe = make_window();
+    if (!fe) fatal_stop("The window front end cannot open a window here (no display, or built without SDL2).", 2);
+    return fe;
+  }
+  if (!which.empty())
+    fatal_stop("KOVAL_FRONTEND must be sdl, terminal or headless, not '" + which + "'", 2);
+  if (setting("DISPLAY") || setting("WAYLAND_DISPLAY"))
+    if (auto fe = make_window()) return fe;
+  if (auto fe = make_terminal()) return fe;
+  fatal_stop("No screen to run on: start from a terminal or a desktop, or set KOVAL_FRONTEND=headless with KOVAL_SCRIPT.", 2);
+}
+
+}  // namespace
+
+void platform_start(int argc, char** argv) {
+  set_arguments(argc, argv);
+  screen_init();
+  console_init();
+  set_front_end(choose());
+  mouse::init(front_end().has_mouse());
+}
+
+}  // namespace pc
