@@ -218,7 +218,7 @@ void axes_draw(int x_mode, int y_mode, int left_margin, int top_margin, int righ
   if (arrows) {
     pc::gfx::line(kAxisX, kAxisTop, 28, 10);
     pc::gfx::line(kAxisX, kAxisTop, 36, 10);
-    pc::gfx::putpixel(kAxisX, kAxisTop - 1, plot_drawing_color);
+    pc::gfx::put_pixel(kAxisX, kAxisTop - 1, plot_drawing_color);
     pc::gfx::line(g.xr, g.oy, g.xr - 4, g.oy - 4);
     pc::gfx::line(g.xr, g.oy, g.xr - 4, g.oy + 4);
   }

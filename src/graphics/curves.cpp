@@ -26,7 +26,7 @@ void curve_draw(const PointArray& points, int first, int last, int marker_kind,
     current_world = axes_world;
     window_select_clipped(k, clipped);
   }
-  pc::gfx::setviewport(current_window.left * 8, current_window.top,
+  pc::gfx::set_viewport(current_window.left * 8, current_window.top,
                        current_window.right * 8 + 7, current_window.bottom, clipped);
 
   std::vector<pc::gfx::Point> pixels;
@@ -34,7 +34,7 @@ void curve_draw(const PointArray& points, int first, int last, int marker_kind,
   for (int i = first; i <= count_to; ++i) {
     pixels.push_back({screen_x(copy.point(i).x), screen_y(copy.point(i).y)});
   }
-  if (marker_kind >= 0) pc::gfx::drawpoly(static_cast<int>(pixels.size()), pixels.data());
+  if (marker_kind >= 0) pc::gfx::draw_poly(static_cast<int>(pixels.size()), pixels.data());
   if (sticks != 0) {
     const int end_row = sticks < 0 ? screen_y(0) : graphics_max_y - current_window.top;
     for (const auto& p : pixels) pc::gfx::line(p.x, p.y, p.x, end_row);

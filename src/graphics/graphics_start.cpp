@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/gfx/graphics.h"
+#include "platform/gfx/ports.h"
 #include "platform/process.h"
 
 bool graphics_active = false;
@@ -94,7 +95,7 @@ std::vector<uint8_t> g_driver_image;
 void driver_load() {
   if (graphics_selection.missing) {
     int driver = 0, mode = 0;
-    pc::gfx::detectgraph(driver, mode);
+    pc::gfx::detect_graph(driver, mode);
     graphics_driver = driver;
     graphics_mode = mode;
   } else {
@@ -103,8 +104,9 @@ void driver_load() {
   }
   const char* file = driver_file_name(graphics_driver);
   if (file == nullptr) {
-    start_up_stop("Error registering driver: " +
-                  std::string(pc::gfx::grapherrormsg(pc::gfx::grInvalidDriver)));
+    // Detection that found nothing gives its code as the driver, as the library does.
+    const int code = graphics_driver < 0 ? graphics_driver : pc::gfx::kFileNotFound;
+    start_up_stop("Error registering driver: " + pc::gfx::error_message(code));
   }
   pc::BinaryFile f;
   f.assign(program_dir + file);
@@ -117,10 +119,9 @@ void driver_load() {
     pc::run_time_error(pc::kIoReadPastEnd, f.name());
   }
   f.close();
-  const int result = pc::gfx::registerbgidriver(g_driver_image.data());
-  if (result < 0) {
-    start_up_stop("Error registering driver: " + std::string(pc::gfx::grapherrormsg(result)));
-  }
+  const int result = pc::gfx::register_driver(g_driver_image.data(), g_driver_image.size());
+  g_driver_image.clear();  // the library keeps what it needs
+  if (result < 0) start_up_stop("Error registering driver: " + pc::gfx::error_message(result));
 }
 
 void display_class_set() {
@@ -152,13 +153,13 @@ void text_font_load() {
 }
 
 void first_entry_metrics() {
-  graphics_max_x = pc::gfx::getmaxx();
+  graphics_max_x = pc::gfx::max_x();
   graphics_max_column = graphics_max_x / 8;
-  graphics_max_y = pc::gfx::getmaxy();
-  graphics_max_color = pc::gfx::getmaxcolor();
+  graphics_max_y = pc::gfx::max_y();
+  graphics_max_color = pc::gfx::max_color();
   plot_drawing_color = graphics_max_color;
   plot_background_color = 0;
-  if (!driver_has_fixed_background(graphics_driver)) pc::gfx::setbkcolor(0);
+  if (!driver_has_fixed_background(graphics_driver)) pc::gfx::set_bk_color(0);
   plot_line_style_set(kStyleSolid);
   for (int k = 1; k <= kWindowCount; ++k) {
     window_reset(k, 0, 0, graphics_max_column, graphics_max_y);
@@ -171,19 +172,20 @@ void first_entry_metrics() {
 void hercules_graphics_mode() {
   static constexpr uint8_t kCrtc[12] = {0x35, 0x2D, 0x2E, 0x07, 0x5C, 0x02,
                                         0x58, 0x58, 0x02, 0x03, 0x00, 0x00};
-  pc::gfx::port_out(0x3B8, 2);
+  pc::port_out(0x3B8, 2);
   for (int i = 0; i < 12; ++i) {
-    pc::gfx::port_out(0x3B4, static_cast<uint8_t>(i));
-    pc::gfx::port_out(0x3B5, kCrtc[i]);
+    pc::port_out(0x3B4, static_cast<uint8_t>(i));
+    pc::port_out(0x3B5, kCrtc[i]);
   }
-  pc::gfx::port_out(0x3BF, 1);
-  pc::gfx::port_out(0x3B8, 0x0A);
-  pc::gfx::bios_data_poke(0x49, 6);
+  pc::port_out(0x3BF, 1);
+  pc::port_out(0x3B8, 0x0A);
+  pc::bios_data_write(0x49, 6);
 }
 
 }  // namespace
 
 void graphics_init() {
+  pc::gfx::unregister_drivers();
   graphics_active = false;
   graphics_first_entry_done = false;
   text_font_loaded = false;
@@ -224,11 +226,10 @@ void graphics_on() {
     display_class_set();
   }
   if (!text_font_loaded) text_font_load();
-  pc::gfx::initgraph(graphics_driver, graphics_mode, "");
-  if (const int result = pc::gfx::graphresult(); result != 0) {
-    start_up_stop("Graphics error: " + std::string(pc::gfx::grapherrormsg(result)));
+  if (const int result = pc::gfx::init_graph(graphics_driver, graphics_mode); result != 0) {
+    start_up_stop("Graphics error: " + pc::gfx::error_message(result));
   }
-  pc::gfx::text_layer_setup(cell_width_px(), row_pitch_px());
+  pc::gfx::set_text_cell_size(cell_width_px(), row_pitch_px());
   if (!graphics_first_entry_done) first_entry_metrics();
 
   graphics_active = true;
@@ -244,9 +245,9 @@ void graphics_on() {
   region_free(1);
   windows_in_use = 1;
 
-  pc::gfx::cleardevice();
-  pc::gfx::setactivepage(0);
-  pc::gfx::setvisualpage(0);
+  pc::gfx::clear_device();
+  pc::gfx::set_active_page(0);
+  pc::gfx::set_visual_page(0);
   plot_colors_restore();
   world_select(1);
   window_select(1);
@@ -259,6 +260,6 @@ void graphics_on() {
 
 void graphics_off() {
   gtext_release_output();
-  if (graphics_active) pc::gfx::closegraph();
+  if (graphics_active) pc::gfx::close_graph();
   graphics_active = false;
 }

@@ -75,18 +75,18 @@ void gtext_cell_draw(int col, int row, uint8_t ch) {
   const int x0 = (col - 1) * w;
   const int y0 = (row - 1) * row_pitch_px();
   screen_enter();
-  pc::gfx::setcolor(gtext_color);
+  pc::gfx::set_color(gtext_color);
   for (int r = 0; r < h; ++r) {
     const uint8_t bits = text_font[ch][r];
     for (int b = 0; b < 8; ++b) {
-      pc::gfx::putpixel(x0 + b, y0 + r,
+      pc::gfx::put_pixel(x0 + b, y0 + r,
                         (bits & (0x80 >> b)) ? gtext_color : plot_background_color);
     }
     // Wide cells repeat no glyph column: the ninth is always background.
-    if (w == 9) pc::gfx::putpixel(x0 + 8, y0 + r, plot_background_color);
+    if (w == 9) pc::gfx::put_pixel(x0 + 8, y0 + r, plot_background_color);
   }
   pc::gfx::text_layer_put(col, row, ch, gtext_color);
-  pc::gfx::setcolor(plot_drawing_color);
+  pc::gfx::set_color(plot_drawing_color);
   screen_leave();
 }
 

@@ -21,8 +21,13 @@ void window_line(int px1, int py1, int px2, int py2) { pc::gfx::line(px1, py1, p
 
 void screen_point(int px, int py) {
   screen_enter();
-  pc::gfx::putpixel(px, py, plot_drawing_color);
+  pc::gfx::put_pixel(px, py, plot_drawing_color);
   screen_leave();
+}
+
+void filled_bar(int x1, int y1, int x2, int y2) {
+  pc::gfx::set_fill_style(pc::gfx::kSolidFill, plot_drawing_color);
+  pc::gfx::bar(x1, y1, x2, y2);
 }
 
 void diamond_draw(int t, int a, int b) {
@@ -52,7 +57,7 @@ void marker_draw(int kind, int s, int a, int b) {
       pc::gfx::rectangle(a - s, b - s, a + s, b + s);
       break;
     case 4:
-      pc::gfx::bar(a - s, b - s, a + s, b + s);
+      filled_bar(a - s, b - s, a + s, b + s);
       break;
     case 5:
       diamond_draw(s + 1, a, b);
@@ -68,7 +73,7 @@ void marker_draw(int kind, int s, int a, int b) {
       pc::gfx::circle(a, b, s + 1);
       break;
     case 9:
-      pc::gfx::putpixel(a, b, plot_drawing_color);
+      pc::gfx::put_pixel(a, b, plot_drawing_color);
       break;
     default:
       break;

@@ -10,6 +10,8 @@ void screen_point(int px, int py);                      // whole-screen pixels
 // Markers 1..9: plus, diagonal cross, square, filled square, diamond, wye, star,
 // circle, single pixel; centred at window pixel (px, py). Drawn in solid lines.
 void marker_draw(int kind, int size, int px, int py);
+// A filled rectangle in the drawing colour, in window pixels.
+void filled_bar(int x1, int y1, int x2, int y2);
 // The diamond and the wye by their half-size (marker kinds 5 and 6 use size + 1).
 void diamond_draw(int half, int px, int py);
 void wye_draw(int half, int px, int py);

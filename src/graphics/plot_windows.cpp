@@ -100,7 +100,7 @@ void window_header_clear(int k) {
 }
 
 void window_viewport_apply() {
-  pc::gfx::setviewport(current_window.left * 8, current_window.top,
+  pc::gfx::set_viewport(current_window.left * 8, current_window.top,
                        current_window.right * 8 + 7, current_window.bottom, clip_on);
 }
 
@@ -162,12 +162,12 @@ double world_y(int pixel) {
 int window_width_px() { return (current_window.right - current_window.left) * 8 + 7; }
 int window_height_px() { return current_window.bottom - current_window.top; }
 
-void screen_clear() { pc::gfx::cleardevice(); }
+void screen_clear() { pc::gfx::clear_device(); }
 
-void window_clear() { pc::gfx::clearviewport(); }
+void window_clear() { pc::gfx::clear_viewport(); }
 
 void screen_enter() {
-  pc::gfx::setviewport(0, 0, graphics_max_x, graphics_max_y, true);
+  pc::gfx::set_viewport(0, 0, graphics_max_x, graphics_max_y, true);
   ++g_screen_level;
 }
 

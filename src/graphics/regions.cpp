@@ -39,11 +39,12 @@ void slot_release(RegionSlot& slot) {
 // The image size of window k's rectangle, or nothing after reporting why not.
 bool checked_size(int k, uint16_t& size) {
   const StoredRect r = rect_of(plot_windows[k]);
-  const unsigned bytes = pc::gfx::imagesize(r.x1, r.y1, r.x2, r.y2);
+  // 0 when the image would not fit the 16-bit size: no block of memory that large.
+  const unsigned bytes = pc::gfx::image_size(r.x1, r.y1, r.x2, r.y2);
   size = static_cast<uint16_t>(bytes);
   const size_t in_use = region_memory_in_use();
   const size_t free_block = region_memory_limit > in_use ? region_memory_limit - in_use : 0;
-  if (bytes == 0 || bytes > 0xFFFF || free_block <= bytes) {
+  if (bytes == 0 || free_block <= bytes) {
     plot_error(kProcRegionSize, kPlotNoMemory);
     return false;
   }
@@ -79,7 +80,7 @@ void region_store(int k) {
   slot.size = size;
   const StoredRect r = rect_of(slot.window);
   screen_enter();
-  pc::gfx::getimage(r.x1, r.y1, r.x2, r.y2, slot.image.data());
+  pc::gfx::get_image(r.x1, r.y1, r.x2, r.y2, slot.image.data(), slot.image.size());
   screen_leave();
 }
 
@@ -103,8 +104,7 @@ void region_restore(int k, int column_shift, int row_shift) {
   moved.top = static_cast<int16_t>(top);
   moved.bottom = static_cast<int16_t>(bottom);
   screen_enter();
-  pc::gfx::putimage(left * 8, top - header_rows, slot.image.data(),
-                    pc::gfx::COPY_PUT);
+  pc::gfx::put_image(left * 8, top - header_rows, slot.image.data(), slot.image.size());
   screen_leave();
   plot_windows[n] = moved;
   if (k < 0) slot_release(slot);

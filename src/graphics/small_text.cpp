@@ -32,7 +32,7 @@ void font_pixel(int x0, int y0, int scale, const Clip& clip) {
     y1 = std::min(y1, clip.height);
   }
   for (int y = ya; y <= y1; ++y) {
-    for (int x = xa; x <= x1; ++x) pc::gfx::putpixel(x, y, plot_drawing_color);
+    for (int x = xa; x <= x1; ++x) pc::gfx::put_pixel(x, y, plot_drawing_color);
   }
 }
 
@@ -66,8 +66,7 @@ int symbol_draw(int kind, int t, int scale, int py, int px) {
       pc::gfx::rectangle(px, py - 1, px + 2 * t, py + 2 * t - 1);
       break;
     case 4:
-      pc::gfx::setfillstyle(pc::gfx::SOLID_FILL, plot_drawing_color);
-      pc::gfx::bar(px, py - 1, px + 2 * t, py + 2 * t - 1);
+      filled_bar(px, py - 1, px + 2 * t, py + 2 * t - 1);
       break;
     case 5:
       diamond_draw(t + 1, px + (3 * t) / 2, py + t - 1);
