@@ -9,6 +9,16 @@ namespace {
 
 const long double kLn10 = std::log(10.0L);
 
+// The integer part of a value that may be a whole number blurred by rounding: the world
+// is stored in doubles, so a range that starts exactly on a decade gives 138.99999...
+// where the scale means 139. Within a few units of the last place it is that number.
+long double whole_part(long double v) {
+  constexpr long double kBlur = 1e-9L;
+  const long double r = std::round(v);
+  if (std::fabs(v - r) <= kBlur * std::fmax(1.0L, std::fabs(v))) return r;
+  return std::trunc(v);
+}
+
 // Pascal's mod of two whole numbers held as reals: the sign follows the dividend.
 long double whole_mod(long double a, long double b) { return std::fmod(a, b); }
 
@@ -39,23 +49,23 @@ constexpr long double kDecadeMinPixels = 40, kDecadeThinnedPixels = 35;
 int decimal_exponent(long double v) {
   v = std::fabs(v);
   if (v == 0) return 0;
-  if (v >= 1) return static_cast<int>(std::trunc(std::log10(v)));
-  return -static_cast<int>(std::trunc(1 - std::log10(v)));
+  if (v >= 1) return static_cast<int>(whole_part(std::log10(v)));
+  return -static_cast<int>(whole_part(1 - std::log10(v)));
 }
 
 int label_exponent(long double v) {
   v = std::fabs(v);
   if (v == 0) return 0;
-  if (v >= 1000) return static_cast<int>(std::trunc(std::log10(v) - 2));
+  if (v >= 1000) return static_cast<int>(whole_part(std::log10(v) - 2));
   if (v >= 1) return 0;
-  return -static_cast<int>(std::trunc(3 - std::log10(v)));
+  return -static_cast<int>(whole_part(3 - std::log10(v)));
 }
 
 long double larger_magnitude(long double a, long double b) {
   return std::fabs(b) > std::fabs(a) ? b : a;
 }
 
-int LinearScale::tick_count() const { return static_cast<int>(std::trunc(steps)) + 1; }
+int LinearScale::tick_count() const { return static_cast<int>(whole_part(steps)) + 1; }
 
 LinearScale vertical_scale(long double y1, long double y2, int area_height) {
   LinearScale s;
@@ -71,9 +81,9 @@ LinearScale vertical_scale(long double y1, long double y2, int area_height) {
   s.step = first_fitting_step(kVerticalSteps, span, fit);
   s.steps = span / s.step;
   s.pixels =
-      std::trunc((b - std::trunc(s.steps * kVerticalTickSpacing) - 1) / s.steps) +
+      whole_part((b - whole_part(s.steps * kVerticalTickSpacing) - 1) / s.steps) +
       kVerticalTickSpacing;
-  s.zero_px = std::trunc(-y2 * s.unit / s.step * s.pixels) + 1;
+  s.zero_px = whole_part(-y2 * s.unit / s.step * s.pixels) + 1;
   s.first_px = first_tick(s.zero_px, s.pixels);
   const long double to = -s.zero_px * s.step / (s.pixels * s.unit);
   s.world_to = static_cast<double>(to);
@@ -95,9 +105,9 @@ LinearScale horizontal_scale(long double x1, long double x2, int room, int area_
   s.step = first_fitting_step(kHorizontalSteps, span, fit);
   s.steps = span / s.step;
   s.pixels =
-      std::trunc((b - std::trunc(s.steps * kHorizontalTickSpacing) - 1) / s.steps) +
+      whole_part((b - whole_part(s.steps * kHorizontalTickSpacing) - 1) / s.steps) +
       kHorizontalTickSpacing;
-  s.zero_px = std::trunc(-x1 * s.unit / s.step * s.pixels) + 1;
+  s.zero_px = whole_part(-x1 * s.unit / s.step * s.pixels) + 1;
   s.first_px = first_tick(s.zero_px, s.pixels);
   const long double from = -s.zero_px * s.step / (s.pixels * s.unit);
   s.world_from = static_cast<double>(from);
@@ -115,7 +125,7 @@ bool LinearScale::is_zero_tick(int q) const {
   return -direction * (first_px - zero_px) / pixels == q;
 }
 
-int DecadeScale::tick_count() const { return static_cast<int>(std::trunc(steps)) + 1; }
+int DecadeScale::tick_count() const { return static_cast<int>(whole_part(steps)) + 1; }
 
 long double DecadeScale::tick_value(int q) const {
   return ((first_px - zero_px) / pixels + sign * q) * step * kLn10;
@@ -139,9 +149,9 @@ DecadeScale decade_scale(long double x1, long double x2, int room, int area_widt
     s.step = static_cast<int>(std::fmin(h, 1e9L));
   }
   s.steps = s.decades / s.step;
-  s.pixels = std::trunc((b - std::trunc(s.steps * s.pixels_per_decade) - 1) / s.steps +
+  s.pixels = whole_part((b - whole_part(s.steps * s.pixels_per_decade) - 1) / s.steps +
                         s.pixels_per_decade);
-  s.zero_px = std::trunc(-x1 / (s.step * kLn10) * s.pixels) + 1;
+  s.zero_px = whole_part(-x1 / (s.step * kLn10) * s.pixels) + 1;
   s.first_px = first_tick(s.zero_px, s.pixels);
   const long double from = -s.zero_px * s.step * kLn10 / s.pixels;
   s.world_from = static_cast<double>(from);

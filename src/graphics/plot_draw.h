@@ -16,6 +16,9 @@ void filled_bar(int x1, int y1, int x2, int y2);
 void diamond_draw(int half, int px, int py);
 void wye_draw(int half, int px, int py);
 
+// The frame of the selected window with its header centred above it.
+void window_frame_draw();
+
 // Text in the 4x6 font, each font pixel scale x scale screen pixels, starting at window
 // pixel (px, py); escape (27) and a digit draw a symbol instead.
 void small_text_draw(const std::string& text, int scale, int py, int px);

@@ -134,8 +134,9 @@ TEST_F(PlotDrawingTest, DecadeAxisTicksLabelsAndMinorTicks) {
   curve_draw(p, 1, -3, -9, 0, 0);
   // The zero of the vertical scale (step 20 in 280 pixels: 27 pixels a step, the zero
   // five steps above the first tick at oy - 1) is at y = 286 - 1 - 135 = 150.
-  for (int x : {33, 172, 311}) {
-    EXPECT_EQ(pixel(x, 150), 14) << x;
+  for (int x : {33, 172, 311}) EXPECT_EQ(pixel(x, 150), 14) << x;
+  for (int x : {172, 311}) {
+    EXPECT_EQ(pixel(x - 1, 150), 0) << x;
     EXPECT_EQ(pixel(x + 1, 150), 0) << x;
   }
   EXPECT_FALSE(axes_area_mark);
@@ -158,7 +159,9 @@ TEST_F(PlotDrawingTest, RoundedLinearAxes) {
     const int z = oy - 1 - 17 * q;
     EXPECT_EQ(pixel(37, z), 15) << q;
     EXPECT_EQ(pixel(28, z), 15) << q;
-    EXPECT_EQ(pixel(38, z), 0) << q;
+    if (q != 5) {
+      EXPECT_EQ(pixel(38, z), 0) << q;  // the zero line runs on at q = 5
+    }
     // Even ticks and the zero tick (q = 5) carry a label left of the axis.
     const bool labelled = q % 2 == 0 || q == 5;
     EXPECT_EQ(lit_in_rect(0, z - 3, 26, z + 2) > 0, labelled) << q;

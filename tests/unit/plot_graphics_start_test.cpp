@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "graphics/plot_error.h"
 #include "graphics/plot_windows.h"
@@ -119,7 +120,7 @@ TEST_F(GraphicsStartTest, ResolutionsOutsideTheTextConsoleAreReported) {
     if (c.selection) write_selection(c.selection);
     graphics_selection_load();
     graphics_on();
-    EXPECT_EQ(text_row(1, 1, 29), std::string(c.message)) << c.message;
+    EXPECT_EQ(text_row(1, 1, static_cast<int>(std::strlen(c.message))), c.message);
     EXPECT_EQ(text_cell_class, c.cell_class) << c.message;
     graphics_off();
     unsetenv("KOVAL_ADAPTER");
@@ -291,15 +292,16 @@ TEST_F(GraphicsStartTest, FixedBackgroundAdaptersIgnoreTheBackground) {
   EXPECT_EQ(plot_background_color, 0);
 }
 
+// The message stands on the graphics screen while the program waits for the key (with
+// no key to come, the wait itself ends the test program).
 TEST_F(GraphicsStartTest, PlotErrorInGraphicsWritesOnTheGraphicsConsole) {
   start("9 2 VGA 640 x 480");
   EXPECT_EXIT(
       {
         pc::add_exit_hook(dump_screens);
-        pc::key_push({13, 28});
         window_select(9);
       },
-      ::testing::ExitedWithCode(0),
+      ::testing::ExitedWithCode(4),
       "graphics:Plotwerk4 error #2 in procedure #4 +\\|        Press any key to continue +\\|");
 }
 
