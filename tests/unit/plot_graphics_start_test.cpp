@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "graphics/plot_draw.h"
 #include "graphics/plot_error.h"
 #include "graphics/plot_windows.h"
 #include "platform/gfx/ports.h"
@@ -303,6 +304,49 @@ TEST_F(GraphicsStartTest, PlotErrorInGraphicsWritesOnTheGraphicsConsole) {
       },
       ::testing::ExitedWithCode(4),
       "graphics:Plotwerk4 error #2 in procedure #4 +\\|        Press any key to continue +\\|");
+}
+
+}  // namespace
+
+namespace {
+
+// The header of a window at the top of the screen, for each display class: the header
+// bottom b is the class's header height; its text row is b over the row pitch, which
+// for the 16-pixel rows of class 3 is row 0, so no header is drawn there.
+TEST_F(GraphicsStartTest, FrameHeaderRowsByDisplayClass) {
+  struct Case {
+    const char* selection;
+    int header_bottom;  // the window's new top
+    bool drawn;
+    int header_col;  // "AB" centred on the window's middle pixel
+  };
+  const Case cases[] = {
+      {"1 4 CGA 640 x 200", 8, true, 38},
+      {"3 1 EGA 640 x 350", 14, true, 38},
+      {"8 5 ATT400 640 x 400", 0, false, 0},
+      {"9 2 VGA 640 x 480", 19, true, 38},
+      {"7 0 HERCMono 720 x 348", 14, true, 39},  // 359 / 9 rounds to 40
+  };
+  for (const Case& c : cases) {
+    graphics_init();
+    start(c.selection);
+    window_reset(1, 0, 0, graphics_max_column, 100);
+    window_header_set(1, "AB");
+    window_select(1);
+    window_frame_draw();
+    EXPECT_EQ(plot_windows[1].header_drawn, c.drawn) << c.selection;
+    EXPECT_EQ(plot_windows[1].top, c.header_bottom) << c.selection;
+    EXPECT_EQ(current_window.top, c.header_bottom) << c.selection;
+    EXPECT_EQ(pixel(0, c.header_bottom), graphics_max_color) << c.selection;
+    EXPECT_EQ(pixel(graphics_max_x, 100), graphics_max_color) << c.selection;
+    if (c.drawn) {
+      EXPECT_EQ(layer_row(1, c.header_col, 2), "AB") << c.selection;
+      EXPECT_EQ(header_height, c.header_bottom) << c.selection;
+    } else {
+      EXPECT_EQ(layer_row(1), std::string(80, ' ')) << c.selection;
+    }
+    graphics_off();
+  }
 }
 
 }  // namespace
