@@ -18,6 +18,8 @@ bool is_directory(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+}  // namespace
+
 int dos_error_for(int err, const std::string& host) {
   switch (err) {
     case ENOENT: {
@@ -33,8 +35,6 @@ int dos_error_for(int err, const std::string& host) {
     default: return kIoAccessDenied;
   }
 }
-
-}  // namespace
 
 std::FILE* open_host_file(std::string_view dos_path, const char* mode, int& dos_error) {
   std::string host = host_path(dos_path);

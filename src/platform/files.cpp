@@ -1,10 +1,15 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <charconv>
 #include <cmath>
 
+#include "platform/dos.h"
 #include "platform/file_open.h"
 #include "platform/process.h"
 
@@ -129,6 +134,20 @@ void TextFile::close() {
   fp_ = nullptr;
   if (!ok && writing_) fail(kIoDiskWrite);
   writing_ = false;
+}
+
+void TextFile::erase() {
+  if (error_ != 0) return;
+  if (fp_ != nullptr) close();
+  std::string host = host_path(dos_name_);
+  struct stat st {};
+  if (host.empty()) {
+    fail(kIoFileNotFound);
+  } else if (lstat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    fail(kIoAccessDenied);  // DOS erases files only
+  } else if (unlink(host.c_str()) != 0) {
+    fail(dos_error_for(errno, host));
+  }
 }
 
 int TextFile::io_result() {

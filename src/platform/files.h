@@ -29,6 +29,7 @@ class TextFile {
   void rewrite();  // create or truncate for writing
   void append();   // open for writing at the end
   void close();
+  void erase();  // delete the assigned file (closed first if open)
   bool is_open() const { return fp_ != nullptr; }
   const std::string& name() const { return dos_name_; }
 

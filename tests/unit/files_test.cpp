@@ -180,13 +180,30 @@ TEST_F(FilesTest, FailedOperationsReportPascalErrorCodes) {
   f.rewrite();
   f.read_integer();
   note("read from a file opened for writing");
+  f.assign(dir / "missing.txt");
+  f.erase();
+  note("erase of a missing file");
+  f.assign(dir / "sub");
+  f.erase();
+  note("erase of a directory");
 
   const int expected[] = {pc::kIoFileNotFound, pc::kIoFileNotFound, pc::kIoPathNotFound,
                           pc::kIoAccessDenied, pc::kIoFileNotOpen,   pc::kIoFileNotOpen,
-                          pc::kIoNotOpenForOutput, pc::kIoNotOpenForInput};
+                          pc::kIoNotOpenForOutput, pc::kIoNotOpenForInput,
+                          pc::kIoFileNotFound, pc::kIoAccessDenied};
   ASSERT_EQ(results.size(), std::size(expected));
   for (size_t i = 0; i < results.size(); ++i)
     EXPECT_EQ(results[i].expected, expected[i]) << results[i].what;
+}
+
+TEST_F(FilesTest, EraseClosesAndDeletesTheFile) {
+  f.assign(dir / "gone.txt");
+  f.rewrite();
+  f.write("x");
+  f.erase();
+  EXPECT_EQ(f.io_result(), 0);
+  EXPECT_FALSE(f.is_open());
+  EXPECT_FALSE(dir.exists("gone.txt"));
 }
 
 TEST_F(FilesTest, OpeningWhileAnErrorIsPendingDoesNothing) {
