@@ -8,7 +8,6 @@
 #include "platform/frontend.h"
 #include "platform/frontend/headless/headless_front_end.h"
 #include "platform/mouse.h"
-#include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
@@ -69,7 +68,6 @@ std::unique_ptr<FrontEnd> choose() {
 
 void platform_start(int argc, char** argv) {
   set_arguments(argc, argv);
-  add_exit_hook(printer_close);  // a piped printer command must see its end of input
   screen_init();
   console_init();
   set_front_end(choose());
