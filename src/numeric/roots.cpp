@@ -1,0 +1,214 @@
+#include "numeric/roots.h"
+
+#include <cmath>
+
+namespace {
+
+using Real = long double;
+
+// Coefficients at the top of the list up to this size do not count towards the degree.
+constexpr Real kLeadingZero = 1e-10L;
+// A constant term below kOriginRootBase^degree means a root at exactly 0.
+constexpr Real kOriginRootBase = 1e-4L;
+// Corrections of one root, searching and polishing together.
+constexpr int kMaxCorrections = 15;
+// A Laguerre step below this, or a polynomial value below kValueConverged, ends the search.
+constexpr Real kStepConverged = 1e-5L;
+constexpr Real kValueConverged = 1e-9L;
+// Above this the value and derivatives are scaled down before the Laguerre step.
+constexpr Real kScaleAbove = 1e9L;
+// A Laguerre denominator below this gives no correction at all.
+constexpr Real kTinyDenominator = 1e-10L;
+// A root whose imaginary part is at most this is taken as real.
+constexpr Real kRealRootImag = 0.001L;
+// Real roots within this fraction of each other are one repeated root.
+constexpr Real kSameRealRoot = 0.001L;
+
+// The root finder works on up to 9 coefficients and 8 roots.
+constexpr int kWorkDegree = 8;
+using WorkPoly = double[kWorkDegree + 1];
+using WorkRoots = OneBasedArray<Complex, kWorkDegree>;
+
+Complex real_part(double x) { return {x, 0.0}; }
+
+// Value p of the degree-n polynomial c at x, and the value and first two derivatives
+// multiplied by one scale factor that keeps them in range. The Laguerre step is
+// homogeneous in the three, so the scale changes only the size of the numbers.
+struct Evaluation {
+  Complex p, sp, sp1, sp2;
+};
+
+Evaluation poly_eval_d2(const WorkPoly& c, int n, Complex x) {
+  Complex a[kWorkDegree + 1];
+  a[n] = real_part(c[n]);
+  for (int j = n - 1; j >= 0; --j) {
+    cx_mul(a[j + 1], x, a[j]);
+    cx_add(a[j], real_part(c[j]), a[j]);
+  }
+  Evaluation e;
+  e.p = a[0];
+
+  double s = 1.0;
+  if (std::fabs(e.p.re) > kScaleAbove || std::fabs(e.p.im) > kScaleAbove) {
+    s = static_cast<double>(std::fabs(e.p.re) > std::fabs(e.p.im) ? 1.0L / e.p.re : 1.0L / e.p.im);
+  }
+
+  Complex b[kWorkDegree + 1];
+  b[n] = a[n];
+  for (int j = n - 1; j >= 1; --j) {
+    cx_mul(b[j + 1], x, b[j]);
+    cx_add(b[j], a[j], b[j]);
+  }
+  Complex second = b[n];
+  for (int j = n - 1; j >= 2; --j) {
+    cx_mul(second, x, second);
+    cx_add(second, b[j], second);
+  }
+
+  cx_scale(s, e.p, e.sp);
+  cx_scale(s, b[1], e.sp1);
+  cx_scale(2.0 * s, second, e.sp2);
+  return e;
+}
+
+// Laguerre's correction for a degree-n polynomial from its (scaled) value and
+// derivatives; the larger of the two denominators keeps the step small and stable.
+Complex laguerre_step(int n, Complex p, Complex p1, Complex p2) {
+  const int16_t f1 = static_cast<int16_t>((n - 1) * (n - 1));
+  const int16_t f2 = static_cast<int16_t>(n * (n - 1));
+  Complex t1, t2, d;
+  cx_mul(p1, p1, t1);
+  cx_scale(f1, t1, t1);
+  cx_mul(p, p2, t2);
+  cx_scale(f2, t2, t2);
+  cx_sub(t1, t2, d);
+
+  Complex r, a, b;
+  cx_sqrt(d, r);
+  cx_add(p1, r, a);
+  cx_sub(p1, r, b);
+  const Complex denominator = cx_abs(b) >= cx_abs(a) ? b : a;
+
+  Complex dx{0.0, 0.0};
+  if (cx_abs(denominator) < kTinyDenominator) return dx;
+  Complex np;
+  cx_scale(n, p, np);
+  cx_div(np, denominator, dx);
+  return dx;
+}
+
+// Iterates from x0 towards a root of the degree-n polynomial c. count is shared by the
+// caller between searching and polishing one root.
+void laguerre_iterate(int n, const WorkPoly& c, Complex x0, Complex& x, int& count,
+                      bool& converged) {
+  x = x0;
+  converged = false;
+  Evaluation e = poly_eval_d2(c, n, x);
+  while (count < kMaxCorrections && !converged) {
+    ++count;
+    const Complex dx = laguerre_step(n, e.sp, e.sp1, e.sp2);
+    cx_sub(x, dx, x);
+    e = poly_eval_d2(c, n, x);
+    converged = cx_abs(dx) < kStepConverged || cx_abs(e.p) < kValueConverged;
+  }
+}
+
+// Divides the degree-m polynomial c by (x - r), and for a complex r also by (x - conj r),
+// lowering m accordingly. The quotient is formed in complex arithmetic and its real
+// parts are kept.
+void poly_deflate(int& m, WorkPoly& c, Complex r) {
+  Complex q[kWorkDegree + 1] = {};
+  q[m - 1] = real_part(c[m]);
+  for (int j = m - 1; j >= 1; --j) {
+    cx_mul(q[j], r, q[j - 1]);
+    cx_add(q[j - 1], real_part(c[j]), q[j - 1]);
+  }
+  --m;
+  for (int j = 0; j <= m; ++j) c[j] = q[j].re;
+
+  // A linear remainder has no room for a second, conjugate factor.
+  if (std::fabs(Real(r.im)) <= kRealRootImag || m < 1) return;
+  Complex r_conj;
+  cx_conj(r, r_conj);
+  Complex s[kWorkDegree + 1] = {};
+  s[m - 1] = q[m];
+  for (int j = m - 1; j >= 1; --j) {
+    cx_mul(s[j], r_conj, s[j - 1]);
+    cx_add(s[j - 1], q[j], s[j - 1]);
+  }
+  --m;
+  for (int j = 0; j <= m; ++j) c[j] = s[j].re;
+}
+
+// All k roots of p0 into r[1..k], the first one found at r[k]. Each root is searched on
+// the deflated polynomial and then polished on p0 itself, so rounding errors of the
+// deflation do not pile up.
+void roots_extract(const WorkPoly& p0, int k, WorkRoots& r, bool& failed) {
+  WorkPoly w;
+  for (int j = 0; j <= kWorkDegree; ++j) w[j] = p0[j];
+  int m = k;
+  while (m > 0) {
+    int count = 0;
+    bool converged = false;
+    laguerre_iterate(m, w, Complex{0.0, 0.1}, r[m], count, converged);
+    if (m < k) laguerre_iterate(k, p0, r[m], r[m], count, converged);
+    // The last root of a real polynomial is real; a complex one here has no slot for its
+    // conjugate.
+    if (std::fabs(Real(r[m].im)) <= kRealRootImag || m == 1) {
+      r[m].im = 0.0;
+    } else {
+      cx_conj(r[m], r[m - 1]);
+    }
+    poly_deflate(m, w, r[m]);
+    if (!converged) failed = true;
+  }
+}
+
+// Degree, roots at the origin and the remaining roots of an up to degree-8 polynomial.
+void poly_roots8(WorkPoly& c, WorkRoots& r, int& d, bool& failed) {
+  failed = false;
+  r = WorkRoots{};
+  d = 0;
+  for (int k = kWorkDegree; k >= 1; --k) {
+    if (std::fabs(Real(c[k])) > kLeadingZero) {
+      d = k;
+      break;
+    }
+  }
+  if (d == 0) return;
+
+  Real tol = kOriginRootBase;
+  if (d > 1) tol = std::exp(d * std::log(kOriginRootBase));
+  int k = d;
+  while (std::fabs(Real(c[0])) < tol && k > 0) {
+    --k;
+    for (int i = 0; i <= k; ++i) c[i] = c[i + 1];
+  }
+  // r[k+1..d] stay exactly 0: the roots split off at the origin.
+  roots_extract(c, k, r, failed);
+}
+
+}  // namespace
+
+void poly_roots(const CoeffList& coeffs, RootList& roots, uint8_t& degree, bool& failed) {
+  WorkPoly c = {};
+  for (int k = 0; k <= 5; ++k) c[k] = coeffs[k];
+  roots = RootList{};
+
+  WorkRoots r;
+  int d = 0;
+  poly_roots8(c, r, d, failed);
+  for (int i = 1; i <= d; ++i) roots[i] = r[i];
+
+  // A repeated real root comes out as a small cluster; the partial-fraction expansion
+  // needs it exactly repeated.
+  for (int i = 1; i <= d; ++i) {
+    if (roots[i].im != 0.0) continue;
+    for (int j = i + 1; j <= d; ++j) {
+      if (roots[j].im != 0.0) continue;
+      if (std::fabs(Real(roots[j].re) - roots[i].re) < kSameRealRoot * std::fabs(Real(roots[i].re)))
+        roots[j].re = roots[i].re;
+    }
+  }
+  degree = static_cast<uint8_t>(d);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "numeric/complex.h"
+
+// Polynomial coefficients in ascending powers: element k is the coefficient of s^k (or
+// z^k). The degree is kept beside the list.
+using CoeffList = std::array<double, 6>;
+
+// All roots of the polynomial: roots[1..degree] receive them, the other entries are 0.
+// Coefficients below 1e-10 at the top do not count towards the degree; a near-zero
+// constant term splits off exact roots at 0. Near-equal real roots (within 0.1 %) are
+// made exactly equal. failed: at least one root did not converge (it is still returned
+// as found).
+void poly_roots(const CoeffList& coeffs, RootList& roots, uint8_t& degree, bool& failed);
+
+// Canonical order of all five entries: conjugate pairs first, each root followed by its
+// conjugate, in the order they appear; then non-zero real roots ascending; zeros last.
+void roots_sort(RootList& roots);
+
+// coeffs := real parts of the coefficients of the monic product of (x - roots[i]),
+// i = 1..n; all six entries are written.
+void poly_from_roots(const RootList& roots, uint8_t n, CoeffList& coeffs);
+
+// Turns a system in coefficient form (den, num) into pole-zero-gain form, then rebuilds
+// den and num from the sorted roots (den monic, num = root_locus_gain times monic).
+// When the roots cannot be found (or den is 0 everywhere) the conversion stops there,
+// leaving what was already written, and failed is set; bode_gain, the ratio of the
+// lowest non-zero coefficients, is computed in every case where den has one.
+void pole_zero_convert(RootList& poles, RootList& zeros, uint8_t& pole_count, uint8_t& zero_count,
+                       CoeffList& den, CoeffList& num, double& root_locus_gain, double& bode_gain,
+                       bool& failed);
+// The same for the editors and screens: with the text cursor at column 1, row 11, and
+// the message box when it failed.
+void poly_to_pole_zero(RootList& poles, RootList& zeros, uint8_t& pole_count, uint8_t& zero_count,
+                       CoeffList& den, CoeffList& num, double& root_locus_gain, double& bode_gain,
+                       bool& failed);

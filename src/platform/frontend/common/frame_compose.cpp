@@ -1,0 +1,133 @@
+#include "platform/frontend/common/frame_compose.h"
+
+#include <cstdio>
+
+#include "platform/framebuffer.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+
+namespace pc {
+namespace {
+
+constexpr uint32_t kMonoDark = 0x000000, kMonoNormal = 0xAAAAAA, kMonoBright = 0xFFFFFF;
+
+void cell_colours(uint8_t attr, bool mono, uint32_t& fg, uint32_t& bg, bool& underline) {
+  underline = false;
+  if (mono) {
+    MonoLook m = mono_look(attr);
+    fg = m.fg;
+    bg = m.bg;
+    underline = m.underline;
+    return;
+  }
+  static const auto pal = pc_palette();
+  fg = pal[attr & 15];
+  bg = pal[(attr >> 4) & 15];  // bit 7 is background intensity: no blinking
+}
+
+}  // namespace
+
+MonoLook mono_look(uint8_t attr) {
+  const uint8_t fg = attr & 7, bg = (attr >> 4) & 7;
+  const bool bright = attr & 8;
+  // The monochrome adapter knows normal, reverse, underline and invisible cells.
+  if (fg == 0 && bg == 7) return {kMonoDark, bright ? kMonoBright : kMonoNormal, false};
+  if (fg == 0 && bg == 0) return {kMonoDark, kMonoDark, false};
+  return {bright ? kMonoBright : kMonoNormal, kMonoDark, fg == 1};
+}
+
+bool load_text_font(const std::string& folder, TextFont& font) {
+  for (const char* name : {"16X8.FON", "16x8.fon", "16X8.fon"}) {
+    std::string path = folder + "/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) continue;
+    size_t n = std::fread(font.rows.data(), 1, font.rows.size(), f);
+    std::fclose(f);
+    font.loaded = n == font.rows.size();
+    return font.loaded;
+  }
+  return false;
+}
+
+void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out) {
+  out.width = kScreenColumns * kTextCellWidth;
+  out.height = kScreenRows * kTextCellHeight;
+  out.rgb.assign(static_cast<size_t>(out.width) * out.height, 0);
+  const bool mono = bios_video_mode() == 7;
+  const Cell* cells = visible_page();
+  int pointer_col = -1, pointer_row = -1;
+  if (mouse::pointer_visible()) {
+    int x, y;
+    mouse::pointer_position(x, y);
+    pointer_col = x / 8;
+    pointer_row = y / 8;
+  }
+  const CursorState cur = cursor_state();
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const Cell cell = cells[r * kScreenColumns + c];
+      uint32_t fg, bg;
+      bool underline;
+      cell_colours(cell.attr, mono, fg, bg, underline);
+      if (r == pointer_row && c == pointer_col) {
+        fg ^= 0xFFFFFF;  // the driver's text pointer inverts the cell
+        bg ^= 0xFFFFFF;
+      }
+      const bool line_char = cell.ch >= 192 && cell.ch <= 223;
+      for (int y = 0; y < kTextCellHeight; ++y) {
+        uint8_t bits = font.rows[cell.ch * 16 + y];
+        if (underline && y == kTextCellHeight - 2) bits = 0xFF;
+        uint32_t* px = &out.rgb[static_cast<size_t>(r * kTextCellHeight + y) * out.width +
+                                c * kTextCellWidth];
+        for (int x = 0; x < 8; ++x) px[x] = (bits & (0x80 >> x)) ? fg : bg;
+        px[8] = (line_char && (bits & 1)) ? fg : bg;
+      }
+    }
+  }
+  if (cursor_on && cur.visible() && cur.col >= 1 && cur.col <= kScreenColumns && cur.row >= 1 &&
+      cur.row <= kScreenRows) {
+    // Scan lines are given for an 8-line (colour) or 14-line (mono) cell; scale to 16.
+    const int lines = mono ? 14 : 8;
+    int y1 = cur.start_line * kTextCellHeight / lines;
+    int y2 = (cur.end_line + 1) * kTextCellHeight / lines - 1;
+    if (y2 >= kTextCellHeight) y2 = kTextCellHeight - 1;
+    const Cell cell = cells[(cur.row - 1) * kScreenColumns + cur.col - 1];
+    uint32_t fg, bg;
+    bool underline;
+    cell_colours(cell.attr, mono, fg, bg, underline);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = 0; x < 8; ++x)
+        out.rgb[static_cast<size_t>((cur.row - 1) * kTextCellHeight + y) * out.width +
+                (cur.col - 1) * kTextCellWidth + x] = fg;
+  }
+}
+
+void compose_graphics(ComposedFrame& out) {
+  const Framebuffer& fb = framebuffer();
+  out.width = fb.width;
+  out.height = fb.height;
+  out.rgb.assign(static_cast<size_t>(out.width) * out.height, 0);
+  const uint8_t* px = fb.visual_pixels();
+  if (px == nullptr) return;
+  for (size_t i = 0; i < out.rgb.size(); ++i) out.rgb[i] = fb.palette[px[i] & 15];
+  if (!mouse::pointer_visible()) return;
+  int mx, my, hx, hy;
+  mouse::pointer_position(mx, my);
+  mouse::graphics_cursor_hot_spot(hx, hy);
+  const uint16_t* masks = mouse::graphics_cursor_masks();
+  // The driver's rule: screen AND screen mask, then XOR cursor mask (white where set).
+  for (int row = 0; row < 16; ++row) {
+    int y = my - hy + row;
+    if (y < 0 || y >= out.height) continue;
+    for (int bit = 0; bit < 16; ++bit) {
+      int x = mx - hx + bit;
+      if (x < 0 || x >= out.width) continue;
+      uint32_t& p = out.rgb[static_cast<size_t>(y) * out.width + x];
+      const uint16_t m = static_cast<uint16_t>(0x8000 >> bit);
+      if (!(masks[row] & m)) p = 0;
+      if (masks[16 + row] & m) p ^= 0xFFFFFF;
+    }
+  }
+}
+
+}  // namespace pc

@@ -1,0 +1,249 @@
+#include "platform/frontend/sdl/sdl_front_end.h"
+
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/framebuffer.h"
+#include "platform/frontend/common/frame_compose.h"
+#include "platform/frontend/sdl/sdl_keys.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+
+namespace pc {
+namespace {
+
+constexpr uint32_t kBlinkMs = 266;      // the VGA cursor blinks about twice a second
+constexpr uint32_t kFrameMs = 16;       // at most one redraw a display frame
+// A 4:3 window that fits a 1080-line desktop with room to spare.
+constexpr int kInitialWidth = 960, kInitialHeight = 720;
+
+std::string executable_folder() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string p(buf, static_cast<size_t>(n));
+  auto slash = p.rfind('/');
+  return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+class SdlFrontEnd final : public FrontEnd {
+ public:
+  bool open() {
+    if (!load_text_font(executable_folder(), font_) && !load_text_font(".", font_)) return false;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
+    window_ = SDL_CreateWindow("KOVAL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kInitialWidth, kInitialHeight,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) return fail();
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) return fail();
+    SDL_ShowCursor(SDL_DISABLE);  // the driver's pointer is drawn instead
+    SDL_StartTextInput();
+    start_ = SDL_GetTicks64();
+    return true;
+  }
+
+  ~SdlFrontEnd() override { shutdown(); }
+
+  bool has_mouse() const override { return true; }
+  uint64_t now_ms() override { return SDL_GetTicks64() - start_; }
+
+  void shutdown() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    if (window_) SDL_Quit();
+    window_ = nullptr;
+  }
+
+  void pump(int64_t wait_ms) override {
+    if (!window_) return;
+    const uint64_t start = now_ms();
+    bool delivered = drain();
+    for (;;) {
+      present_if_needed();
+      if (delivered) return;
+      int64_t left = wait_ms < 0 ? INT32_MAX : wait_ms - static_cast<int64_t>(now_ms() - start);
+      if (left <= 0) return;
+      // Sleep until an event, the next cursor blink or the end of the wait.
+      int64_t until_blink = kBlinkMs - static_cast<int64_t>(now_ms() % kBlinkMs);
+      SDL_Event ev;
+      if (SDL_WaitEventTimeout(&ev, static_cast<int>(std::min(left, until_blink)))) {
+        delivered = handle(ev);
+        delivered = drain() || delivered;
+      }
+    }
+  }
+
+ private:
+  bool fail() {
+    shutdown();
+    return false;
+  }
+
+  bool drain() {
+    bool delivered = false;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) delivered = handle(ev) || delivered;
+    return delivered;
+  }
+
+  // Returns true when the event gave the program input.
+  bool handle(const SDL_Event& ev) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        // Closing the window leaves the program through its own exit path.
+        key_push({0, alt_letter_scan('X')});
+        return true;
+      case SDL_KEYDOWN: {
+        SDL_Keycode k = ev.key.keysym.sym;
+        Uint16 mods = ev.key.keysym.mod;
+        alt_held_ = mods & KMOD_ALT;
+        if (k == SDLK_F11 || (k == SDLK_RETURN && (mods & KMOD_ALT))) {
+          fullscreen_ = !fullscreen_;
+          SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+          dirty_ = true;
+          return false;
+        }
+        if (auto pk = sdl_key_to_pc(k, mods)) {
+          key_push(*pk);
+          return true;
+        }
+        return false;
+      }
+      case SDL_KEYUP:
+        alt_held_ = ev.key.keysym.mod & KMOD_ALT;
+        return false;
+      case SDL_TEXTINPUT: {
+        if (alt_held_) return false;  // Alt+x also sends the text 'x'
+        auto bytes = utf8_to_cp437(ev.text.text);
+        if (!bytes) return false;
+        for (unsigned char c : *bytes)
+          if (c >= 32) key_push(key_for_char(c));
+        return !bytes->empty();
+      }
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        int wx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
+        int wy = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
+        int x, y;
+        if (!to_driver(wx, wy, x, y)) return false;
+        Uint32 state = SDL_GetMouseState(nullptr, nullptr);
+        int buttons = 0;
+        if (state & SDL_BUTTON_LMASK) buttons |= mouse::kLeftButton;
+        if (state & SDL_BUTTON_RMASK) buttons |= mouse::kRightButton;
+        if (state & SDL_BUTTON_MMASK) buttons |= mouse::kMiddleButton;
+        mouse::post_event(x, y, buttons);
+        return ev.type != SDL_MOUSEMOTION;
+      }
+      case SDL_WINDOWEVENT:
+        dirty_ = true;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  // Window pixels to the driver's coordinates (text: 8x8 cells in 640x200).
+  bool to_driver(int wx, int wy, int& x, int& y) const {
+    if (dest_.w <= 0 || dest_.h <= 0) return false;
+    double fx = static_cast<double>(wx - dest_.x) / dest_.w;
+    double fy = static_cast<double>(wy - dest_.y) / dest_.h;
+    fx = std::clamp(fx, 0.0, 0.9999);
+    fy = std::clamp(fy, 0.0, 0.9999);
+    if (framebuffer().active) {
+      x = static_cast<int>(fx * framebuffer().width);
+      y = static_cast<int>(fy * framebuffer().height);
+    } else {
+      x = static_cast<int>(fx * kScreenColumns) * 8;
+      y = static_cast<int>(fy * kScreenRows) * 8;
+    }
+    return true;
+  }
+
+  void present_if_needed() {
+    const bool graphics = framebuffer().active;
+    const bool blink = (now_ms() / kBlinkMs) % 2 == 0;
+    const uint64_t gen = graphics ? framebuffer().generation : screen_generation();
+    const bool changed = dirty_ || gen != shown_generation_ || graphics != shown_graphics_ ||
+                         mouse::pointer_generation() != shown_pointer_ ||
+                         (!graphics && blink != shown_blink_);
+    if (!changed) return;
+    if (now_ms() - last_present_ < kFrameMs && !dirty_) {
+      SDL_Delay(static_cast<Uint32>(kFrameMs - (now_ms() - last_present_)));
+    }
+    if (graphics) compose_graphics(frame_);
+    else compose_text(font_, blink, frame_);
+    upload();
+    shown_generation_ = gen;
+    shown_graphics_ = graphics;
+    shown_pointer_ = mouse::pointer_generation();
+    shown_blink_ = blink;
+    dirty_ = false;
+    last_present_ = now_ms();
+  }
+
+  void upload() {
+    if (frame_.width <= 0) return;
+    if (!texture_ || tex_w_ != frame_.width || tex_h_ != frame_.height) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height);
+      tex_w_ = frame_.width;
+      tex_h_ = frame_.height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), frame_.width * 4);
+    int ww, wh;
+    SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+    // The PC showed every mode on a 4:3 tube; fit the largest 4:3 rectangle, in whole
+    // multiples of the frame where that fits, so pixels stay crisp.
+    int w = ww, h = ww * 3 / 4;
+    if (h > wh) {
+      h = wh;
+      w = wh * 4 / 3;
+    }
+    int scale = std::min(w / frame_.width, h / frame_.height);
+    bool integral = scale >= 1 && frame_.width * 3 == frame_.height * 4;
+    if (integral) {
+      w = frame_.width * scale;
+      h = frame_.height * scale;
+    }
+    SDL_SetTextureScaleMode(texture_, integral ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    dest_ = {(ww - w) / 2, (wh - h) / 2, w, h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dest_);
+    SDL_RenderPresent(renderer_);
+  }
+
+  TextFont font_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int tex_w_ = 0, tex_h_ = 0;
+  SDL_Rect dest_{0, 0, 0, 0};
+  ComposedFrame frame_;
+  uint64_t start_ = 0, last_present_ = 0;
+  uint64_t shown_generation_ = 0, shown_pointer_ = 0;
+  bool shown_graphics_ = false, shown_blink_ = false, dirty_ = true;
+  bool alt_held_ = false, fullscreen_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> make_sdl_front_end() {
+  auto fe = std::make_unique<SdlFrontEnd>();
+  if (!fe->open()) return nullptr;
+  return fe;
+}
+
+}  // namespace pc
