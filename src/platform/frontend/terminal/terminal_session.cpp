@@ -54,8 +54,6 @@ void give_back() {
   endwin();
 }
 
-void give_back_at_exit() { give_back(); }
-
 }  // namespace
 
 bool use_utf8_ctype(std::string& why_not) {
@@ -95,7 +93,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not) {
   }
   set_term(screen);
   g_active = true;
-  if (!g_exit_hook_set.exchange(true)) std::atexit(give_back_at_exit);
+  if (!g_exit_hook_set.exchange(true)) std::atexit(give_back);
 
   raw();
   noecho();
