@@ -1,0 +1,60 @@
+#include "timeresp/time_samples.h"
+
+#include <cmath>
+#include <limits>
+
+int16_t sample_of_time(double t, double T) {
+  const long double v = std::roundl(static_cast<long double>(t) / T);
+  if (std::isnan(v)) return 0;
+  if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  return static_cast<int16_t>(v);
+}
+
+namespace {
+
+int16_t sample_step(int16_t last_sample, int divisor) {
+  const int step = last_sample / divisor + 1;
+  return static_cast<int16_t>(step < 1 ? 1 : step);
+}
+
+}  // namespace
+
+int16_t table_sample_step(int16_t last_sample) { return sample_step(last_sample, kTableRows - 1); }
+int16_t plot_sample_step(int16_t last_sample) { return sample_step(last_sample, kPlotPoints); }
+
+int table_samples(int16_t last_sample, double T, double range, int16_t samples[kTableRows]) {
+  const int step = table_sample_step(last_sample);
+  int n = 0;
+  while (n < kTableRows) {
+    const int k = n * step;
+    samples[n++] = static_cast<int16_t>(k);
+    if (static_cast<long double>(k) * T > range) break;
+  }
+  return n;
+}
+
+int time_plot_points(ResponseExpansion& ex, double range, PointArray& points) {
+  if (!ex.discrete) {
+    const long double dt = static_cast<long double>(range) / kPlotPoints;
+    for (int i = 0; i < kPlotPoints; ++i) {
+      const double t = static_cast<double>(i * dt);
+      points.point(i + 1) = {static_cast<float>(t), static_cast<float>(response_at_time(ex, t))};
+    }
+    return kPlotPoints;
+  }
+  discrete_prepare(ex, range);
+  const int step = plot_sample_step(ex.last_sample);
+  int n = 0;
+  while (n < kPlotPoints) {
+    const int k = n * step;
+    if (k > std::numeric_limits<int16_t>::max()) break;
+    const long double t = static_cast<long double>(k) * ex.sample_time;
+    points.point(n + 1) = {static_cast<float>(t),
+                           static_cast<float>(response_at_sample(ex, static_cast<int16_t>(k)))};
+    ++n;
+    // A range shorter than two samples still gives a curve that can be drawn.
+    if (t > range && n >= kMinCurvePoints) break;
+  }
+  return n;
+}
