@@ -13,6 +13,14 @@ int16_t sample_of_time(double t, double T) {
 
 namespace {
 
+// Times and ranges are typed in decimals that binary reals hold only nearly: a sample
+// time that equals the range up to this relative amount does not lie beyond it.
+constexpr long double kTimeSlack = 1e-9L;
+
+bool beyond(long double t, double range) {
+  return t > range + kTimeSlack * std::fabs(static_cast<long double>(range));
+}
+
 int16_t sample_step(int16_t last_sample, int divisor) {
   const int step = last_sample / divisor + 1;
   return static_cast<int16_t>(step < 1 ? 1 : step);
@@ -29,7 +37,7 @@ int table_samples(int16_t last_sample, double T, double range, int16_t samples[k
   while (n < kTableRows) {
     const int k = n * step;
     samples[n++] = static_cast<int16_t>(k);
-    if (static_cast<long double>(k) * T > range) break;
+    if (beyond(static_cast<long double>(k) * T, range)) break;
   }
   return n;
 }
@@ -54,7 +62,7 @@ int time_plot_points(ResponseExpansion& ex, double range, PointArray& points) {
                            static_cast<float>(response_at_sample(ex, static_cast<int16_t>(k)))};
     ++n;
     // A range shorter than two samples still gives a curve that can be drawn.
-    if (t > range && n >= kMinCurvePoints) break;
+    if (beyond(t, range) && n >= kMinCurvePoints) break;
   }
   return n;
 }
