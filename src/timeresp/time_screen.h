@@ -45,6 +45,10 @@ void time_screen_init();
 
 // The expansion must be made again (the system or the input changed).
 void expansion_invalidate();
+bool response_expansion_valid();
+// The time range asked at (1, 10) with a field of the given format; false when the
+// user cancelled it. Only a range above zero is taken.
+bool time_range_read(int width, int decimals);
 // work_system := current_system, with the input merged again when one is applied.
 void input_reapply();
 // The properness test of the response transform: the message and the choice to leave

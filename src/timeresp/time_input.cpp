@@ -1,0 +1,135 @@
+// The input signal of the time-response screen: the unit step applied at the entry,
+// another input typed in entry 1, and the test that the response transform is strictly
+// proper.
+#include <string>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "shell/language.h"
+#include "shell/main_state.h"
+#include "system/fixed_text.h"
+#include "system/pz_add.h"
+#include "system/system_record.h"
+#include "timeresp/expansion.h"
+#include "timeresp/time_entries.h"
+#include "timeresp/time_screen.h"
+#include "tui/help_pager.h"
+#include "tui/line_editors.h"
+#include "tui/mouse_zones.h"
+#include "tui/screen_boxes.h"
+
+InputSignal input_signal;
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kLeave = 11;  // the menu choice that ends the screen
+// A system with this many poles takes no input: X would have a sixth.
+constexpr int kNoRoomForInput = 5;
+
+// The form's texts, copied from the language file when the screen opens.
+FixedText<55> g_form_title, g_pole_prompt, g_zero_prompt;
+bool g_five_pole_note = false;
+
+void input_merge(const InputSignal& u) {
+  pz_merge(u.poles, u.zeros, u.pole_count, u.zero_count, u.rl_factor, u.bode_factor,
+           gain_form_flag);
+}
+
+}  // namespace
+
+void input_status_write() {
+  pc::gotoxy(1, 22);
+  pc::clreol();
+  color_title();
+  if (g_five_pole_note) {
+    pc::write("  5");
+    pc::write(lang_b[54].view());
+  } else {
+    pc::write(lang_b[52].view());
+  }
+  color_normal();
+}
+
+void input_step_apply() {
+  g_form_title = lang_b[49].view();
+  g_pole_prompt = lang_b[50].view();
+  g_zero_prompt = lang_b[51].view();
+  work_system = current_system;
+  input_applied = false;
+  input_signal = InputSignal{};
+  g_five_pole_note = work_system.pole_count >= kNoRoomForInput;
+  if (!g_five_pole_note) {
+    InputSignal u;
+    bool failed = false;
+    step_factors(u.poles, u.zeros, work_system.pole_count, u.pole_count, u.zero_count,
+                 u.rl_factor, u.bode_factor, failed, work_system.discrete);
+    if (!failed) {
+      input_signal = u;
+      input_merge(input_signal);
+      input_applied = true;
+    }
+  }
+  input_status_write();
+}
+
+void input_reapply() {
+  work_system = current_system;
+  if (input_applied) input_merge(input_signal);
+}
+
+bool properness_check() {
+  const SystemRecord& x = work_system;
+  improper = x.zero_count > x.pole_count || (x.zero_count == x.pole_count && !x.discrete);
+  if (!improper) return true;
+  pc::window(1, 8, 80, 17);
+  color_key_label();
+  pc::clrscr();
+  pc::gotoxy(1, 4);
+  pc::write(lang_b[156].view());
+  pc::gotoxy(30, 6);
+  color_key_caption();
+  pc::write(" OK ");
+  color_key_label();
+  pc::write(lang_a[64].view());
+  click_zone_set(10, 30, 8 + 6 - 1, 4, ZoneKey{kEnter, pc::scan::Enter});
+  wait_enter();
+  click_zones_clear();
+  main_choice = kLeave;
+  pc::window(1, 1, 80, 25);
+  color_normal();
+  return false;
+}
+
+void input_signal_entry() {
+  help_section = 1;
+  const SystemRecord saved = work_system;
+  const bool saved_applied = input_applied;
+  const bool saved_expansion = response_expansion_valid();
+  // The new input replaces the one applied, it does not come on top of it.
+  if (input_applied || saved_expansion) work_system = current_system;
+  input_applied = false;
+  expansion_invalidate();
+
+  InputSignal u;
+  bool failed = false;
+  pz_add_form(u.poles, u.zeros, work_system.pole_count, u.pole_count, u.zero_count, u.rl_factor,
+              u.bode_factor, failed, gain_form_flag, root_form_flag, true, g_form_title.view(),
+              g_pole_prompt.view(), g_zero_prompt.view(), work_system.name,
+              work_system.name_column);
+  input_merge(u);
+  input_applied = true;
+  if (edit_cancelled) {
+    // Nothing typed counts: the screen goes on with the input it had.
+    work_system = saved;
+    input_applied = saved_applied;
+    if (saved_expansion) response_expansion.expansion_done = true;
+    help_topic = "TIMEHLP";
+    if (failed) main_choice = kLeave;
+    return;
+  }
+  help_topic = "TIMEHLP";
+  input_signal = u;
+  g_five_pole_note = false;
+  properness_check();
+}
