@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -62,7 +63,11 @@ class TerminalFrontEnd final : public FrontEnd {
   }
 
   void pump(int64_t wait_ms) override {
-    if (down_) return;
+    if (down_) {
+      // The terminal is gone; a wait cannot see input any more, but must not spin.
+      if (wait_ms != 0) std::this_thread::sleep_for(std::chrono::milliseconds(kFrameIntervalMs));
+      return;
+    }
     if (!layout_.fits) wait_until_large_enough();
     const uint64_t start = now_ms();
     int64_t budget = wait_ms;
