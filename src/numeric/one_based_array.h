@@ -2,7 +2,7 @@
 
 // A fixed array indexed from 1, as the root lists and their flags are everywhere in the
 // program: entry i of a list of n roots is list[i], i = 1..n. A plain member array keeps
-// the record copyable as a whole and lets the bounds checker see a bad index.
+// the records that hold it copyable as a whole.
 template <typename T, int N>
 struct OneBasedArray {
   T item[N];

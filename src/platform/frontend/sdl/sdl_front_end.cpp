@@ -20,7 +20,8 @@ namespace {
 
 constexpr uint32_t kBlinkMs = 266;      // the VGA cursor blinks about twice a second
 constexpr uint32_t kFrameMs = 16;       // at most one redraw a display frame
-constexpr int kInitialScale = 2;
+// A 4:3 window that fits a 1080-line desktop with room to spare.
+constexpr int kInitialWidth = 960, kInitialHeight = 720;
 
 std::string executable_folder() {
   char buf[PATH_MAX];
@@ -37,7 +38,7 @@ class SdlFrontEnd final : public FrontEnd {
     if (!load_text_font(executable_folder(), font_) && !load_text_font(".", font_)) return false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
     window_ = SDL_CreateWindow("KOVAL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               720 * kInitialScale / 2 * 2, 540 * kInitialScale / 2 * 2,
+                               kInitialWidth, kInitialHeight,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) return fail();
     renderer_ = SDL_CreateRenderer(window_, -1, 0);

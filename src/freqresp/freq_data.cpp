@@ -1,0 +1,214 @@
+// The sampled frequency response, its plot limits, the cursor and when to rebuild.
+#include "freqresp/freq_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "freqresp/freq_points.h"
+#include "numeric/tf_eval.h"
+
+namespace {
+
+// Starting values of the min/max searches over the samples.
+constexpr double kLimitStart = 1e10;
+// Smallest spans of the Bode plots, and what is added when a curve is flatter.
+constexpr double kMinAmpSpan = 10, kAmpHeadroom = 2;
+constexpr double kMinPhaseSpan = 20, kPhaseMargin = 10.2;
+constexpr double kPhaseTop = 90, kPhaseBottom = -270;
+// An empty Nyquist range gets this much width.
+constexpr double kMinNyquistSpan = 0.00001;
+// Width to height of the Nyquist plot.
+constexpr double kNyquistAspect = 1.47;
+// Degrees to radians as the cursor read-out converts Nichols phases.
+constexpr long double kRadPerDeg = 0.017453L;
+
+struct Sample {
+  Complex G;
+  long double mag;
+  long double phase;  // radians
+  bool degenerate;
+};
+
+Sample eval_at(const SystemRecord& sys, double omega) {
+  Sample s{};
+  double mag = 1, phase = 0;
+  if (sys.discrete) {
+    tf_eval_unit_circle(sys.poles, sys.zeros, sys.pole_count, sys.zero_count,
+                        sys.root_locus_gain, omega, sys.sample_time, s.G, mag, phase);
+  } else {
+    double low_ratio = 0;
+    int16_t type = 0;
+    tf_eval_poly(sys.den, sys.num, Complex{0, omega}, s.G, mag, phase, low_ratio, type,
+                 s.degenerate);
+  }
+  s.mag = mag;
+  s.phase = phase;
+  return s;
+}
+
+void widen(double v, double& lo, double& hi) {
+  lo = std::min(lo, v);
+  hi = std::max(hi, v);
+}
+
+void widen_about_centre(double& lo, double& hi, double span) {
+  const double c = (lo + hi) / 2;
+  lo = c - span / 2;
+  hi = c + span / 2;
+}
+
+// Asymptote points inside the plotted x range widen the y limits.
+void widen_by_curve(const FreqCurve& c, const FreqLimits& lim, double& lo, double& hi) {
+  const float x_lo = static_cast<float>(lim.x_lo), x_hi = static_cast<float>(lim.x_hi);
+  for (int k = 1; k <= c.count; ++k)
+    if (c.points[k].x >= x_lo && c.points[k].x <= x_hi) widen(c.points[k].y, lo, hi);
+}
+
+void limits_finish(const SystemRecord& sys, const FreqSettings& settings, FreqData& d) {
+  FreqLimits& L = d.limits;
+  if (!sys.discrete) {
+    widen_by_curve(d.amplitude_asymptote, L, L.amp_min, L.amp_max);
+    widen_by_curve(d.phase_asymptote, L, L.phase_min, L.phase_max);
+  }
+  if (L.amp_max - L.amp_min < kMinAmpSpan) {
+    L.amp_max += kAmpHeadroom;
+    L.amp_min = L.amp_max - kMinAmpSpan;
+  }
+  L.phase_max = std::min(L.phase_max, kPhaseTop);
+  L.phase_min = std::max(L.phase_min, kPhaseBottom);
+  if (L.phase_max - L.phase_min < kMinPhaseSpan) {
+    L.phase_max += kPhaseMargin;
+    L.phase_min -= kPhaseMargin;
+  }
+  widen(0, L.re_min, L.re_max);
+  widen(0, L.im_min, L.im_max);
+  if (L.re_min == L.re_max) L.re_max += kMinNyquistSpan;
+  if (L.im_min == L.im_max) L.im_max += kMinNyquistSpan;
+  if (settings.unit_circle) {
+    widen(-1, L.re_min, L.re_max);
+    widen(1, L.re_min, L.re_max);
+    widen(-1, L.im_min, L.im_max);
+    widen(1, L.im_min, L.im_max);
+  }
+  const double rr = L.re_max - L.re_min, ri = L.im_max - L.im_min;
+  if (rr > kNyquistAspect * ri)
+    widen_about_centre(L.im_min, L.im_max, rr / kNyquistAspect);
+  else
+    widen_about_centre(L.re_min, L.re_max, kNyquistAspect * ri);
+
+  d.phase_line_180 = FreqCurve{};
+  curve_push(d.phase_line_180, freq_point(L.x_lo, -180));
+  curve_push(d.phase_line_180, freq_point((L.x_lo + L.x_hi) / 2, -180));
+  curve_push(d.phase_line_180, freq_point(L.x_hi, -180));
+  d.nichols_line_180 = FreqCurve{};
+  curve_push(d.nichols_line_180, freq_point(-180, L.amp_min));
+  curve_push(d.nichols_line_180, freq_point(-180, (L.amp_min + L.amp_max) / 2));
+  curve_push(d.nichols_line_180, freq_point(-180, L.amp_max));
+}
+
+}  // namespace
+
+bool freq_response_build(const SystemRecord& sys, const FreqSettings& settings,
+                         FreqData& data) {
+  data.built = false;
+  freq_asymptotes(sys, settings.omega_lo, settings.omega_hi, data);
+  FreqLimits& L = data.limits;
+  L = FreqLimits{};
+  L.x_lo = std::log(settings.omega_lo);
+  L.x_hi = std::log(settings.omega_hi);
+  L.amp_min = L.phase_min = L.re_min = L.im_min = kLimitStart;
+  L.amp_max = L.phase_max = L.re_max = L.im_max = -kLimitStart;
+
+  const long double r =
+      std::pow(static_cast<long double>(settings.omega_hi) / settings.omega_lo, 1.0L / 99);
+  long double omega = settings.omega_lo;
+  for (int k = 1; k <= kFreqSamples; ++k, omega *= r) {
+    const Sample s = eval_at(sys, static_cast<double>(omega));
+    if (s.degenerate) return false;
+    const long double x = std::log(omega);
+    const long double A = db_of(s.mag);
+    const long double P = kDegPerRad * s.phase;
+    data.amplitude_curve.points[k] = freq_point(x, A);
+    data.phase_curve.points[k] = freq_point(x, P);
+    data.nyquist_curve.points[k] = FreqPoint{static_cast<float>(s.G.re), static_cast<float>(s.G.im)};
+    data.nichols_curve.points[k] = freq_point(P, A);
+    if (s.mag >= kTinyModulus) widen(static_cast<double>(A), L.amp_min, L.amp_max);
+    widen(static_cast<double>(P), L.phase_min, L.phase_max);
+    widen(s.G.re, L.re_min, L.re_max);
+    widen(s.G.im, L.im_min, L.im_max);
+  }
+  data.amplitude_curve.count = data.phase_curve.count = kFreqSamples;
+  data.nyquist_curve.count = data.nichols_curve.count = kFreqSamples;
+
+  limits_finish(sys, settings, data);
+  freq_contours_build(settings, data);
+  data.built = true;
+  data.built_omega_lo = settings.omega_lo;
+  data.built_omega_hi = settings.omega_hi;
+  data.built_unit_circle = settings.unit_circle;
+  return true;
+}
+
+FreqRebuild freq_rebuild_needed(const FreqData& data, const FreqSettings& settings) {
+  // Asking only whether the range equals the defaults would keep curves sampled over an
+  // earlier, different range; what counts is the range they were built for.
+  if (!data.built || data.built_omega_lo != settings.omega_lo ||
+      data.built_omega_hi != settings.omega_hi || data.built_unit_circle != settings.unit_circle)
+    return FreqRebuild::all;
+  if (settings.m_value == 0 && settings.n_value == 0) return FreqRebuild::none;
+  return FreqRebuild::contours;
+}
+
+bool freq_data_update(const SystemRecord& sys, const FreqSettings& settings, FreqData& data) {
+  switch (freq_rebuild_needed(data, settings)) {
+    case FreqRebuild::all:
+      return freq_response_build(sys, settings, data);
+    case FreqRebuild::contours:
+      freq_contours_build(settings, data);
+      return true;
+    case FreqRebuild::none:
+      return true;
+  }
+  return true;
+}
+
+void freq_data_invalidate(FreqData& data) { data.built = false; }
+
+FreqCursorValue freq_cursor_eval(const SystemRecord& sys, double omega, FreqPlot plot) {
+  const Sample s = eval_at(sys, omega);
+  FreqCursorValue v{};
+  v.G = s.G;
+  v.degenerate = s.degenerate;
+  v.db = static_cast<double>(db_of(s.mag));
+  v.phase_deg = static_cast<double>(kDegPerRad * s.phase);
+  const double x = std::log(omega);
+  switch (plot) {
+    case FreqPlot::bode_amplitude: v.point_x = x; v.point_y = v.db; break;
+    case FreqPlot::bode_phase: v.point_x = x; v.point_y = v.phase_deg; break;
+    case FreqPlot::nyquist: v.point_x = s.G.re; v.point_y = s.G.im; break;
+    case FreqPlot::nichols: v.point_x = v.phase_deg; v.point_y = v.db; break;
+  }
+  return v;
+}
+
+double freq_cursor_from_point(FreqPlot plot, double x, double y, double omega_hi) {
+  if (plot == FreqPlot::bode_amplitude || plot == FreqPlot::bode_phase) return std::exp(x);
+  double target_db, target_phase;
+  if (plot == FreqPlot::nyquist) {
+    const Complex p{x, y};
+    target_db = static_cast<double>(db_of(cx_abs(p)));
+    target_phase = cx_phase(p);
+  } else {
+    target_db = y;
+    target_phase = static_cast<double>(x * kRadPerDeg);
+  }
+  const double fallback = 0.1 * omega_hi;
+  double w = 0, phase = 0;
+  bool ok = false, degenerate = false;
+  freq_for_gain(target_db, 0.5 * omega_hi, 1.05 * omega_hi, w, phase, ok, degenerate);
+  if (!ok || degenerate) return fallback;
+  double w2 = 0;
+  freq_for_phase(target_phase, 0.9 * w, 1.1 * w, omega_hi, w2, phase, ok, degenerate);
+  if (!ok || degenerate) return fallback;
+  return w2;
+}

@@ -1,0 +1,114 @@
+#include "platform/frontend/common/plot_cells.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/cp437.h"
+
+namespace pc {
+namespace {
+
+// Braille dot bits by (column 0..1, row 0..3), as Unicode numbers them.
+constexpr uint8_t kDotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+
+}  // namespace
+
+std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int rows) {
+  std::vector<PlotCell> out(static_cast<size_t>(cols) * rows);
+  const uint8_t* px = fb.visual_pixels();
+  if (px == nullptr || cols <= 0 || rows <= 0) return out;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const int x0 = c * fb.width / cols, x1 = (c + 1) * fb.width / cols;
+      const int y0 = r * fb.height / rows, y1 = (r + 1) * fb.height / rows;
+      uint8_t bits = 0;
+      std::array<int, 16> votes{};
+      for (int y = y0; y < y1; ++y) {
+        const int dy = std::min(3, (y - y0) * 4 / std::max(1, y1 - y0));
+        for (int x = x0; x < x1; ++x) {
+          const uint8_t colour = px[static_cast<size_t>(y) * fb.width + x] & 15;
+          if (colour == 0) continue;  // background
+          const int dx = std::min(1, (x - x0) * 2 / std::max(1, x1 - x0));
+          bits |= kDotBit[dy][dx];
+          ++votes[colour];
+        }
+      }
+      PlotCell& cell = out[static_cast<size_t>(r) * cols + c];
+      if (bits != 0) {
+        cell.ch = static_cast<char32_t>(0x2800 + bits);
+        int best = 1;
+        for (int i = 1; i < 16; ++i)
+          if (votes[i] > votes[best]) best = i;
+        cell.fg = static_cast<uint8_t>(best);
+      }
+    }
+  }
+  // Text wins over dots: the key line, headings and read-outs stay readable.
+  for (int r = 0; r < fb.text_rows; ++r) {
+    for (int c = 0; c < fb.text_cols; ++c) {
+      const size_t i = static_cast<size_t>(r) * fb.text_cols + c;
+      if (i >= fb.text_layer.size() || fb.text_layer[i].ch == 0) continue;
+      const int tc = c * cols / fb.text_cols, tr = r * rows / fb.text_rows;
+      if (tc >= cols || tr >= rows) continue;
+      PlotCell& cell = out[static_cast<size_t>(tr) * cols + tc];
+      cell.ch = fb.text_layer[i].ch == ' ' ? U' ' : cp437_to_unicode(fb.text_layer[i].ch);
+      cell.fg = fb.text_layer[i].attr & 15;
+      cell.bg = (fb.text_layer[i].attr >> 4) & 7;
+    }
+  }
+  return out;
+}
+
+std::string sixel_encode(const Framebuffer& fb, int scale_x, int scale_y) {
+  const uint8_t* px = fb.visual_pixels();
+  if (px == nullptr || scale_x < 1 || scale_y < 1) return {};
+  const int w = fb.width * scale_x, h = fb.height * scale_y;
+  std::string out = "\033Pq\"1;1;" + std::to_string(w) + ";" + std::to_string(h);
+  char buf[64];
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = fb.palette[i];
+    std::snprintf(buf, sizeof buf, "#%d;2;%d;%d;%d", i, int((rgb >> 16 & 255) * 100 / 255),
+                  int((rgb >> 8 & 255) * 100 / 255), int((rgb & 255) * 100 / 255));
+    out += buf;
+  }
+  auto pixel = [&](int x, int y) { return px[static_cast<size_t>(y / scale_y) * fb.width + x / scale_x] & 15; };
+  for (int band = 0; band < h; band += 6) {
+    std::array<bool, 16> used{};
+    for (int y = band; y < std::min(h, band + 6); ++y)
+      for (int x = 0; x < w; ++x) used[pixel(x, y)] = true;
+    bool first = true;
+    for (int colour = 0; colour < 16; ++colour) {
+      if (!used[colour]) continue;
+      if (!first) out += '$';  // back to the start of the band for the next colour
+      first = false;
+      out += '#' + std::to_string(colour);
+      // Run-length encode the six-pixel columns of this colour.
+      int run = 0;
+      char last = 0;
+      auto flush = [&] {
+        if (run == 0) return;
+        if (run > 3) out += '!' + std::to_string(run) + last;
+        else out.append(static_cast<size_t>(run), last);
+      };
+      for (int x = 0; x < w; ++x) {
+        int bits = 0;
+        for (int k = 0; k < 6 && band + k < h; ++k)
+          if (pixel(x, band + k) == colour) bits |= 1 << k;
+        const char ch = static_cast<char>(63 + bits);
+        if (ch == last) {
+          ++run;
+        } else {
+          flush();
+          last = ch;
+          run = 1;
+        }
+      }
+      flush();
+    }
+    out += '-';
+  }
+  out += "\033\\";
+  return out;
+}
+
+}  // namespace pc

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.h"
+
+namespace pc {
+
+// The graphics screen for a terminal that cannot show pixels: every cell of a cols x
+// rows grid shows its piece of the framebuffer as braille dots (2 x 4 dots a cell) in
+// the cell's most used colour, and the text the graphics text console wrote stands on
+// top as real characters in their own cells.
+struct PlotCell {
+  char32_t ch = U' ';
+  uint8_t fg = 7;  // palette index
+  uint8_t bg = 0;
+  bool operator==(const PlotCell&) const = default;
+};
+
+std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int rows);
+
+// Sixel graphics of the visual page, each pixel repeated scale_x / scale_y times.
+std::string sixel_encode(const Framebuffer& fb, int scale_x, int scale_y);
+
+}  // namespace pc

@@ -1,0 +1,176 @@
+#include "platform/frontend/terminal/terminal_session.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/frontend/terminal/terminal_control.h"
+#include "platform/frontend/terminal/terminal_signals.h"
+
+namespace pc::term {
+namespace {
+
+// Key codes we give to escape sequences the terminfo entry does not list; well above
+// the codes the library hands out itself.
+constexpr int kFirstOwnKeyCode = 0x1000;
+
+// Mouse: presses and releases of the three buttons, and movement.
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                                 BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
+                                 REPORT_MOUSE_POSITION;
+
+// xterm mode 1003 reports every movement; the library asks only for buttons.
+constexpr const char* kMotionOn = "\033[?1003h";
+constexpr const char* kMotionOff = "\033[?1003l";
+// XTerm by default sends Alt+letter as the letter with the eighth bit set, which for
+// most letters is a character of its own (Alt+D would type a-umlaut). Mode 1036 makes
+// it send ESC and the letter instead; XTSAVE/XTRESTORE keep the user's own setting.
+constexpr const char* kXtermAltAsEsc = "\033[?1036s\033[?1036h";
+constexpr const char* kXtermAltRestore = "\033[?1036r";
+
+std::atomic<bool> g_active{false};
+std::atomic<bool> g_exit_hook_set{false};
+// Sent when the terminal is given back; made up front, as the signal path must not
+// build strings.
+std::string g_give_back_controls;
+
+bool utf8_codeset() {
+  const char* cs = nl_langinfo(CODESET);
+  return cs != nullptr && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+}
+
+// Gives the terminal back; called on every way out, also from a signal handler, so it
+// does no more than the library's own end and the few mode resets.
+void give_back() {
+  if (!g_active.exchange(false)) return;
+  write_control(STDOUT_FILENO, g_give_back_controls);
+  curs_set(1);
+  endwin();
+}
+
+void give_back_at_exit() { give_back(); }
+
+}  // namespace
+
+bool use_utf8_ctype(std::string& why_not) {
+  if (std::setlocale(LC_CTYPE, "") != nullptr && utf8_codeset()) return true;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+    if (std::setlocale(LC_CTYPE, name) != nullptr && utf8_codeset()) return true;
+  std::setlocale(LC_CTYPE, "C");
+  why_not =
+      "no UTF-8 locale is installed, so the line and block characters of the screen cannot be "
+      "drawn (install C.UTF-8 or set LANG to a UTF-8 locale)";
+  return false;
+}
+
+std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    why_not = "standard input and output must be a terminal";
+    return nullptr;
+  }
+  if (g_active) {
+    why_not = "the terminal is already in use by this program";
+    return nullptr;
+  }
+  if (!use_utf8_ctype(why_not)) return nullptr;
+  const char* term_name = std::getenv("TERM");
+  if (term_name == nullptr || *term_name == '\0') {
+    why_not = "TERM is not set, so the terminal type is unknown";
+    return nullptr;
+  }
+  // Ours first: the library keeps a handler it finds for interrupt and termination.
+  install_restoring_signal_handlers(give_back);
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    remove_restoring_signal_handlers();
+    why_not = std::string("the terminal type '") + term_name + "' is not known here";
+    return nullptr;
+  }
+  set_term(screen);
+  g_active = true;
+  if (!g_exit_hook_set.exchange(true)) std::atexit(give_back_at_exit);
+
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  leaveok(stdscr, FALSE);
+  curs_set(0);
+  if (has_colors()) start_color();
+
+  std::unique_ptr<TerminalSession> s(new TerminalSession());
+  s->define_extra_keys();
+  mouseinterval(0);  // presses and releases as they come, no click synthesis
+  s->has_mouse_ = mousemask(kMouseEvents, nullptr) != 0;
+  // The modes set so far go out now, so that ours come after them.
+  wnoutrefresh(stdscr);
+  doupdate();
+  g_give_back_controls = capability("Se");
+  if (s->has_mouse_ && !capability("kmous").empty()) {
+    write_control(STDOUT_FILENO, kMotionOn);
+    g_give_back_controls += kMotionOff;
+  }
+  if (std::getenv("XTERM_VERSION") != nullptr) {
+    write_control(STDOUT_FILENO, kXtermAltAsEsc);
+    g_give_back_controls += kXtermAltRestore;
+  }
+  return s;
+}
+
+TerminalSession::~TerminalSession() { restore(); }
+
+void TerminalSession::restore() {
+  give_back();
+  remove_restoring_signal_handlers();
+}
+
+void TerminalSession::define_extra_keys() {
+  int own = kFirstOwnKeyCode;
+  for (const KeySequence& seq : extra_key_sequences()) {
+    const int code = key_defined(seq.bytes.c_str());
+    if (code > 0) {
+      decoder_.define(code, seq.key);
+    } else if (code == 0 && define_key(seq.bytes.c_str(), own) == OK) {
+      decoder_.define(own++, seq.key);
+    }
+  }
+}
+
+Layout TerminalSession::layout() const { return layout_for(LINES, COLS); }
+
+std::optional<TerminalEvent> TerminalSession::read(int timeout_ms) {
+  wtimeout(stdscr, timeout_ms);
+  wint_t wc = 0;
+  const int rc = wget_wch(stdscr, &wc);
+  if (rc == ERR) return std::nullopt;
+  TerminalEvent ev;
+  if (rc != KEY_CODE_YES) {
+    ev.kind = TerminalEvent::Kind::Key;
+    ev.key = TerminalInput::ch(static_cast<char32_t>(wc));
+    return ev;
+  }
+  const int code = static_cast<int>(wc);
+  if (code == KEY_RESIZE) {
+    ev.kind = TerminalEvent::Kind::Resize;
+  } else if (code == KEY_MOUSE) {
+    MEVENT m{};
+    if (getmouse(&m) == OK) {
+      ev.kind = TerminalEvent::Kind::Mouse;
+      ev.mouse = mouse_report(m.y, m.x, static_cast<uint32_t>(m.bstate));
+    }
+  } else {
+    ev.kind = TerminalEvent::Kind::Key;
+    ev.key = TerminalInput::code(code);
+  }
+  return ev;
+}
+
+}  // namespace pc::term

@@ -1,0 +1,272 @@
+#include "timeresp/expansion.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "numeric/roots.h"
+#include "timeresp/expansion_note.h"
+
+ResponseExpansion response_expansion;
+
+namespace {
+
+// Coefficients smaller than this do not set the scale of "vanishing" at a real pole.
+constexpr long double kCoeffScaleMin = 1e-10L;
+// Relative size below which a derivative of the denominator counts as vanishing, and
+// above which an earlier one makes the multiplicity ambiguous.
+constexpr long double kMultiplicityRatio = 1e-4L;
+// Stands for "multiplicity not found yet".
+constexpr int kMultiplicityUnknown = 10;
+// Highest polynomial degree, and room for the derivatives taken at a real pole.
+constexpr int kMaxDegree = 5;
+constexpr int kDerivatives = 2 * kMultiplicityUnknown + 2;
+
+// Residue N(p)/D'(p) of X at a simple pole p.
+Complex simple_residue(const SystemRecord& sys, Complex p) {
+  Complex P{1, 0}, DP{0, 0}, NP{0, 0}, term;
+  for (int i = 0; i < sys.pole_count; ++i) {
+    const double da = static_cast<double>((i + 1) * static_cast<long double>(sys.den[i + 1]));
+    cx_scale(da, P, term);
+    cx_add(DP, term, DP);
+    cx_scale(sys.num[i], P, term);
+    cx_add(NP, term, NP);
+    cx_mul(P, p, P);
+  }
+  Complex r;
+  cx_div(NP, DP, r);
+  return r;
+}
+
+// Coefficients r[1..m] of 1/(x - p)^F at the real pole p of multiplicity m, from the
+// Taylor coefficients of numerator and denominator at p. Returns m, or 0 when the
+// multiplicity cannot be settled (ambiguous, above kMaxRealMultiplicity, or p is no
+// pole of the denominator at all).
+int real_pole_terms(const SystemRecord& sys, double p, RealTerms& r) {
+  const int np = sys.pole_count;
+  const int nz = sys.zero_count;
+  for (int f = 1; f <= kMaxRealMultiplicity; ++f) r[f] = 0;
+
+  int k0 = 0;
+  while (k0 <= np && std::fabs(sys.den[k0]) < kCoeffScaleMin) ++k0;
+  if (k0 > np) return 0;  // no denominator to speak of
+  const long double eps = kCoeffScaleMin * std::fabs(static_cast<long double>(sys.den[k0]));
+
+  // Working copies, one entry longer than the degree so that differentiating shifts in 0.
+  long double DA[kMaxDegree + 2] = {};
+  long double DB[kMaxDegree + 2] = {};
+  for (int i = 0; i <= np; ++i) DA[i] = sys.den[i];
+  for (int i = 0; i <= nz; ++i) DB[i] = sys.num[i];
+  long double F[kDerivatives + 1] = {};
+  long double Q[kDerivatives + 1] = {};
+  long double rr[kMultiplicityUnknown + 1] = {};
+
+  int m = kMultiplicityUnknown;
+  for (int j = 0;; ++j) {
+    // F[j] = a^(j)(p); DA becomes the next derivative and F[j+1] its value at p.
+    long double P = 1, fj = 0, fj1 = 0;
+    for (int i = 0; i <= np; ++i) {
+      fj += P * DA[i];
+      DA[i] = (i + 1) * DA[i + 1];
+      fj1 += P * DA[i];
+      P *= p;
+    }
+    F[j] = fj;
+    F[j + 1] = fj1;
+
+    if (m == kMultiplicityUnknown && (std::fabs(F[j]) > eps || std::fabs(F[j + 1]) > eps) &&
+        std::fabs(kMultiplicityRatio * F[j + 1]) < std::fabs(F[j])) {
+      // The j-th derivative is the first that does not vanish; an earlier one that is
+      // not small against it means the pole was not found as a clean multiple root.
+      for (int i = 1; i <= j; ++i)
+        if (std::fabs(F[j - i]) > kMultiplicityRatio * std::fabs(F[j])) return 0;
+      if (j == 0 || j > kMaxRealMultiplicity) return 0;
+      m = j;
+    }
+    if (m == kMultiplicityUnknown && j >= np) return 0;
+
+    Q[j] = (j == 0) ? F[0] : F[j] / factorial(j);
+
+    if (j >= m) {
+      // Taylor coefficient of order j - m of the numerator at p.
+      long double Pn = 1, NB = 0;
+      for (int i = 0; i <= nz; ++i) {
+        NB += Pn * DB[i];
+        DB[i] = (i + 1) * DB[i + 1];
+        Pn *= p;
+      }
+      if (j > m) NB /= factorial(j - m);
+      long double S = 0;
+      for (int i = 1; i <= j - m; ++i) S += rr[2 * m - j + i] * Q[m + i];
+      rr[2 * m - j] = (NB - S) / Q[m];
+    }
+    if (j + 1 == 2 * m) break;
+  }
+  for (int f = 1; f <= m; ++f) r[f] = static_cast<double>(rr[f]);
+  return m;
+}
+
+// t / T rounded to the nearest sample index, held within the 16-bit range.
+int16_t sample_index(double t, double T) {
+  const long double v = std::roundl(static_cast<long double>(t) / T);
+  if (std::isnan(v)) return 0;
+  if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  return static_cast<int16_t>(v);
+}
+
+}  // namespace
+
+double factorial(int n) {
+  long double f = 1;
+  for (int i = 2; i <= n; ++i) f *= i;
+  return static_cast<double>(f);
+}
+
+bool discrete_adjust(SystemRecord& sys) {
+  const Complex origin{0, 0};
+  for (int k = 1; k <= sys.zero_count; ++k) {
+    if (!(sys.zeros[k] == origin)) continue;
+    for (int i = k; i < sys.zero_count; ++i) sys.zeros[i] = sys.zeros[i + 1];
+    sys.zeros[sys.zero_count] = origin;
+    --sys.zero_count;
+    for (int i = 0; i <= sys.zero_count; ++i) sys.num[i] = sys.num[i + 1];
+    sys.num[sys.zero_count + 1] = 0;
+    return true;
+  }
+  // No factor z to cancel: multiply the denominator by z instead, if there is room.
+  if (sys.pole_count >= RootList::size()) return false;
+  ++sys.pole_count;
+  sys.poles[sys.pole_count] = origin;
+  for (int i = sys.pole_count; i >= 1; --i) sys.den[i] = sys.den[i - 1];
+  sys.den[0] = 0;
+  roots_sort(sys.poles);
+  return true;
+}
+
+bool discrete_adjust() { return discrete_adjust(work_system); }
+
+void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
+  ex = ResponseExpansion{};
+  ex.discrete = sys.discrete;
+  ex.sample_time = sys.sample_time;
+  if (sys.discrete && !discrete_adjust(sys)) {
+    ex.expansion_failed = true;
+  }
+  ex.poles = sys.poles;
+
+  int i = 0;
+  while (!ex.expansion_failed && i < sys.pole_count) {
+    ++i;
+    const Complex p = sys.poles[i];
+    if (p.im == 0) {
+      const int row = ex.complex_count + ex.group_count + 1;
+      RealTerms r;
+      const int m = real_pole_terms(sys, p.re, r);
+      if (m == 0) {
+        ex.expansion_failed = true;
+        break;
+      }
+      ex.group_count++;
+      ex.real_poles[row] = p.re;
+      ex.real_terms[row] = r;
+      i += m - 1;  // the repeated copies follow each other in the sorted list
+    } else {
+      ex.residues[i] = simple_residue(sys, p);
+      ex.complex_count++;
+    }
+  }
+  if (ex.expansion_failed) expansion_failure_note();
+  ex.expansion_done = true;
+}
+
+void expansion_compute() { expansion_compute(work_system, response_expansion); }
+
+double response_at_time(const ResponseExpansion& ex, double t) {
+  const long double tt = t;
+  long double x = 0;
+  for (int i = 1; i < ex.complex_count; i += 2) {
+    const Complex p = ex.poles[i];
+    const Complex R = ex.residues[i];
+    const long double st = p.re * tt;
+    if (st < kMinExponent) continue;
+    const long double wt = p.im * tt;
+    x += 2 * (R.re * std::cos(wt) - R.im * std::sin(wt)) * std::exp(st);
+  }
+  for (int row = ex.complex_count + 1; row <= ex.complex_count + ex.group_count; ++row) {
+    const long double p = ex.real_poles[row];
+    const RealTerms& r = ex.real_terms[row];
+    if (p * tt < kMinExponent) continue;
+    const long double e = std::exp(p * tt);
+    x += r[1] * e;
+    long double tp = 1;  // t^(F-1)
+    for (int f = 2; f <= kMaxRealMultiplicity; ++f) {
+      tp *= tt;
+      x += r[f] * tp / factorial(f - 1) * e;
+    }
+  }
+  return static_cast<double>(x);
+}
+
+double response_at_time(double t) { return response_at_time(response_expansion, t); }
+
+void discrete_prepare(ResponseExpansion& ex, double t_max) {
+  ex.last_sample = sample_index(t_max, ex.sample_time);
+  for (int i = 1; i <= ex.complex_count; ++i) {
+    const double rho = cx_abs(ex.poles[i]);
+    ex.negative[i] = false;
+    ex.at_origin[i] = rho < kOriginPoleRadius;
+    ex.log_mag[i] = ex.at_origin[i] ? 0 : static_cast<double>(std::log(static_cast<long double>(rho)));
+    ex.angle[i] = cx_arg(ex.poles[i]);
+  }
+  for (int i = ex.complex_count + 1; i <= ex.complex_count + ex.group_count; ++i) {
+    const long double p = ex.real_poles[i];
+    ex.negative[i] = p < 0;
+    ex.at_origin[i] = std::fabs(p) < kOriginPoleRadius;
+    ex.log_mag[i] = ex.at_origin[i] ? 0 : static_cast<double>(std::log(std::fabs(p)));
+    ex.angle[i] = 0;
+  }
+}
+
+void discrete_prepare(double t_max) { discrete_prepare(response_expansion, t_max); }
+
+double response_at_sample(const ResponseExpansion& ex, int16_t k) {
+  const long double kk = k;
+  const bool odd = (k % 2) != 0;
+  // p^k of row i, from its logarithm and sign.
+  auto power = [&](int i) -> long double {
+    if (ex.at_origin[i]) return 0;
+    const long double v = std::exp(kk * ex.log_mag[i]);
+    return (ex.negative[i] && odd) ? -v : v;
+  };
+
+  long double x = 0;
+  for (int i = 1; i < ex.complex_count; i += 2) {
+    if (kk * ex.log_mag[i] < kMinExponent) continue;
+    const Complex R = ex.residues[i];
+    const long double th = kk * ex.angle[i];
+    x += 2 * (R.re * std::cos(th) - R.im * std::sin(th)) * power(i);
+  }
+  for (int i = ex.complex_count + 1; i <= ex.complex_count + ex.group_count; ++i) {
+    const RealTerms& r = ex.real_terms[i];
+    if (ex.at_origin[i]) {
+      // A pole at z = 0 gives delayed unit pulses.
+      for (int f = 1; f <= kMaxRealMultiplicity; ++f)
+        if (k == f - 1) x += r[f];
+      continue;
+    }
+    const long double g = (kk * ex.log_mag[i] < kMinExponent) ? 0 : power(i);
+    x += r[1] * g;
+    if (r[2] == 0 && r[3] == 0 && r[4] == 0) continue;
+    // Coefficients of k, k² and k³ in the inverse transform of
+    // r2·z/(z-p)² + r3·z/(z-p)³ + r4·z/(z-p)⁴, divided by p^k.
+    const long double p = ex.real_poles[i];
+    const long double A1 = (r[2] - 0.5L * r[3] / p + r[4] / (3 * p * p)) / p;
+    const long double A2 = (r[3] - r[4] / p) / (2 * p * p);
+    const long double A3 = r[4] / (6 * p * p * p);
+    x += (A1 * kk + A2 * kk * kk + A3 * kk * kk * kk) * g;
+  }
+  return static_cast<double>(x);
+}
+
+double response_at_sample(int16_t k) { return response_at_sample(response_expansion, k); }
