@@ -111,7 +111,7 @@ class TerminalFrontEnd final : public FrontEnd {
       }
       keys.clear();
     };
-    for (int n = 0; ev && n < kMaxBurst; ++n, ev = session_->read(0)) {
+    for (int n = 1;; ++n) {
       switch (ev->kind) {
         case TerminalEvent::Kind::Key:
           keys.push_back(ev->key);
@@ -127,6 +127,7 @@ class TerminalFrontEnd final : public FrontEnd {
         case TerminalEvent::Kind::Nothing:
           break;
       }
+      if (n == kMaxBurst || !(ev = session_->read(0))) break;
     }
     flush_keys();
     return delivered;
