@@ -11,6 +11,7 @@
 #include "shell/sha256.h"
 #include "tui/key_input.h"
 #include "tui/menus.h"
+#include "tui/screen_boxes.h"
 
 namespace {
 

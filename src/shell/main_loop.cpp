@@ -159,6 +159,8 @@ void main_entries_run() {
   if (main_choice == 7) {
     help_topic = "SYSTHLP";
     unavailable_screen();
+    // As from the history browser, F9 leads on to the input menu, past the options.
+    if (last_key == pc::scan::F9) main_choice = 1;
     help_topic = "MAINHLP";
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/process.h"
 #include "setup/main_dir.h"
 #include "shell/language.h"
 #include "shell/text_cat.h"

@@ -140,7 +140,7 @@ void menu_run(uint8_t& choice, int count) {
     if (menu_escaped || key.is_scan(kScanAltX) || key.is_scan(F10) || choice == 11) {
       menu_done = true;
       choice = 11;
-    } else if (!key.is_scan(F1)) {
+    } else if (!menu_done) {
       if (choice < 1 || choice > count) choice = 1;
       for (int k = 1; k < count; ++k) {
         const int i = (choice - 1 + k) % count + 1;

@@ -37,8 +37,11 @@ void option_entry_draw(const OptionSlot& s, int i, bool selected) {
   ms_hide();
   pc::gotoxy(2, i);
   hot_text_write(s.label[i].view(), s.hot[i], selected);
+  // A shorter caption must not leave part of the longer one standing.
+  const FixedText<4>& caption = s.caption[i][s.option_value[i] != 0 ? 1 : 0];
   pc::gotoxy(kCaptionColumn, i);
-  pc::write(s.caption[i][s.option_value[i] != 0 ? 1 : 0].view());
+  pc::write(caption.view());
+  pc::write(std::string(static_cast<size_t>(FixedText<4>::capacity() - caption.length()), ' '));
   ms_show();
 }
 
