@@ -83,18 +83,6 @@ EntryEnd field_entry(int x0, int y0, std::size_t max_chars, std::string& text) {
   }
 }
 
-// The unreadable-entry message right of a field, cut to the room the row has left.
-void unreadable_show(int column, int row) {
-  pc::gotoxy(column, row);
-  const int absolute = pc::current_window().x1 + column - 1;
-  int last = pc::current_window().x2;
-  if (last > kMessageLastColumn) last = kMessageLastColumn;
-  int room = last - absolute + 1;
-  if (room > kMessageChars) room = kMessageChars;
-  if (room <= 0) return;
-  pc::write(unreadable_message.view().substr(0, static_cast<std::size_t>(room)));
-}
-
 void field_clear(int x0, int y0) {
   pc::gotoxy(x0, y0);
   pc::clreol();
@@ -130,6 +118,17 @@ auto read_with_help(Read read) {
 }
 
 }  // namespace
+
+void unreadable_message_show(int column, int row) {
+  const pc::WindowRect w = pc::current_window();
+  // The window's last column stays free: writing there would wrap or scroll.
+  const int last = w.x2 - 1 < kMessageLastColumn ? w.x2 - 1 : kMessageLastColumn;
+  int room = last - (w.x1 + column - 1) + 1;
+  if (room > kMessageChars) room = kMessageChars;
+  if (room <= 0) return;
+  pc::gotoxy(column, row);
+  pc::write(unreadable_message.view().substr(0, static_cast<std::size_t>(room)));
+}
 
 void line_editors_init() {
   edit_cancelled = false;
@@ -185,7 +184,7 @@ long double real_read(int width, int decimals, double default_value) {
       field_clear(x0, y0);
       return 0;
     }
-    unreadable_show(x0 + width, y0);
+    unreadable_message_show(x0 + width, y0);
   }
 }
 
@@ -207,7 +206,7 @@ long integer_read() {
       field_clear(x0, y0);
       return 0;
     }
-    unreadable_show(x0 + kCountFieldWidth, y0);
+    unreadable_message_show(x0 + kCountFieldWidth, y0);
   }
 }
 
