@@ -8,11 +8,18 @@ namespace pc {
 
 // --- DOS services the programs call --------------------------------------------------
 int dos_country_code();  // function 38h: KOVAL_COUNTRY, else from the locale
+// The country code a locale name stands for ("nl_NL.UTF-8" 31, "de_CH" 41, ...; 1 for
+// anything unknown, "C" and "POSIX" included).
+int country_code_for_locale(std::string_view locale);
 
 struct DosDate {
   int year, month, day, day_of_week;  // day_of_week 0 = Sunday
 };
 DosDate dos_today();  // function 2Ah: KOVAL_DATE (YYYY-MM-DD), else the host's date
+// A calendar date from "YYYY-MM-DD" with its day of the week; false for anything else
+// (also for days the month does not have).
+bool parse_dos_date(std::string_view text, DosDate& out);
+int day_of_week(int year, int month, int day);  // 0 = Sunday, Gregorian calendar
 
 // Current directory of the current drive, as the user sees it (a host path).
 std::string dos_current_dir();

@@ -8,7 +8,9 @@ namespace pc {
 
 // Pascal-era file I/O with {$I-} semantics: an operation that fails sets the result
 // that io_result() gives (and clears); callers that did not ask stop with the run-time
-// error via check_io().
+// error via check_io(). While an error is pending (not yet taken by io_result) every
+// further operation on the file does nothing, except that close still releases it.
+// Text files end at the end of the host file or at a Ctrl-Z byte, as on DOS.
 
 // Pascal run-time error codes used in messages.
 constexpr int kIoFileNotFound = 2, kIoPathNotFound = 3, kIoAccessDenied = 5,
@@ -27,13 +29,16 @@ class TextFile {
   void rewrite();  // create or truncate for writing
   void append();   // open for writing at the end
   void close();
+  void erase();  // delete the assigned file (closed first if open)
   bool is_open() const { return fp_ != nullptr; }
   const std::string& name() const { return dos_name_; }
 
   // Result of the last failed operation since the previous call, then 0.
   int io_result();
+  // The {$I+} form: a pending error stops the program with the run-time error report.
+  void check_io();
 
-  bool eof();
+  bool eof();  // also true while an error is pending or the file is not open
   // readln into a text: the rest of the line (without line end), cut to capacity.
   std::string read_line(size_t capacity = 255);
   // Free-format numbers: blanks, tabs and line ends before the number are skipped;
@@ -51,6 +56,10 @@ class TextFile {
   bool usable_for_write();
   void fail(int code);
   int skip_blanks();  // returns the next character (not taken) or EOF
+  int peek();         // the next character, EOF at the end (Ctrl-Z included)
+  int take();
+  bool read_token(std::string& token);  // a number's characters up to a delimiter
+  void open(const char* mode, bool writing);
   std::string dos_name_;
   std::FILE* fp_ = nullptr;
   bool writing_ = false;
@@ -72,14 +81,19 @@ class BinaryFile {
   bool is_open() const { return fp_ != nullptr; }
   const std::string& name() const { return dos_name_; }
   int io_result();
+  void check_io();  // as TextFile::check_io
   // blockread: reads up to count bytes, returns the number read (fewer at the end).
   size_t block_read(void* buffer, size_t count);
   size_t block_write(const void* buffer, size_t count);
-  int64_t file_size();
+  int64_t file_size();  // -1 when not open
 
  private:
+  bool usable();
+  void fail(int code);
+  void open(const char* mode, bool writable);
   std::string dos_name_;
   std::FILE* fp_ = nullptr;
+  bool writable_ = false;
   int error_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -62,7 +63,11 @@ class TerminalFrontEnd final : public FrontEnd {
   }
 
   void pump(int64_t wait_ms) override {
-    if (down_) return;
+    if (down_) {
+      // The terminal is gone; a wait cannot see input any more, but must not spin.
+      if (wait_ms != 0) std::this_thread::sleep_for(std::chrono::milliseconds(kFrameIntervalMs));
+      return;
+    }
     if (!layout_.fits) wait_until_large_enough();
     const uint64_t start = now_ms();
     int64_t budget = wait_ms;
@@ -106,7 +111,7 @@ class TerminalFrontEnd final : public FrontEnd {
       }
       keys.clear();
     };
-    for (int n = 0; ev && n < kMaxBurst; ++n, ev = session_->read(0)) {
+    for (int n = 1;; ++n) {
       switch (ev->kind) {
         case TerminalEvent::Kind::Key:
           keys.push_back(ev->key);
@@ -122,6 +127,7 @@ class TerminalFrontEnd final : public FrontEnd {
         case TerminalEvent::Kind::Nothing:
           break;
       }
+      if (n == kMaxBurst || !(ev = session_->read(0))) break;
     }
     flush_keys();
     return delivered;

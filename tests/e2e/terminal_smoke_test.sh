@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The terminal front end in a real terminal: tmux runs the echo program, keys and
+# mouse sequences are typed into its pane and the pane is read back (characters,
+# colours, the keystrokes the program received, the terminal's modes afterwards).
+if ! command -v tmux > /dev/null; then
+  echo "SKIP: tmux is not installed"
+  exit 0
+fi
+source "$KOVAL_SOURCE_DIR/tests/e2e/lib.sh"
+export LC_ALL=C.UTF-8  # character positions in the pane's rows, not bytes
+
+prog="$KOVAL_BIN_DIR/terminal_echo"
+sock="kovaltest-$$"
+T() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() {
+  T kill-server 2> /dev/null
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
+}
+trap cleanup EXIT
+
+# run_in_pane NAME COMMAND: a new window running COMMAND under tmux-256color.
+run_in_pane() {
+  T new-window -t smoke -n "$1" "env -u KOVAL_SCRIPT -u DISPLAY TERM=tmux-256color sh -c '$2'"
+}
+pane_row() { T capture-pane -p -t "smoke:$1" | sed -n "${2}p"; }
+pane_row_sgr() { T capture-pane -p -e -t "smoke:$1" | sed -n "${2}p"; }
+# cells_of WINDOW ROW COL LEN: LEN characters from column COL of a pane row.
+cells_of() {
+  local line
+  line=$(pane_row "$1" "$2")
+  line="$line$(printf '%80s' '')"
+  printf '%s' "${line:$(($3 - 1)):$4}"
+}
+# wait_for WINDOW TEXT: until the pane shows TEXT (10 s at most).
+wait_for() {
+  local i
+  for i in $(seq 100); do
+    T capture-pane -p -t "smoke:$1" | grep -qF -- "$2" && return 0
+    sleep 0.1
+  done
+  fail "$1: the pane never showed '$2'"
+  T capture-pane -p -t "smoke:$1"
+  return 1
+}
+modes() { T display-message -p -t "smoke:$1" '#{alternate_on}#{mouse_any_flag}#{keypad_cursor_flag}'; }
+
+T new-session -d -s smoke -x 80 -y 25 -n idle "sleep 600"
+T set -g remain-on-exit on
+T set -sg escape-time 10
+
+# --- the screen, the keys and the mouse --------------------------------------------
+run_in_pane echo "KOVAL_FRONTEND=terminal $prog; echo status \$?"
+if ! wait_for echo "Terminal echo"; then finish; exit; fi
+check "alternate screen, mouse and keypad on" "$(modes echo)" "111"
+check "box top" "$(cells_of echo 2 5 4)" "╔═══"
+check "box bottom" "$(cells_of echo 8 40 1)" "╝"
+check "code page symbols" "$(cells_of echo 4 7 10)" "☺⌂ßπ░▒▓█─│"
+sgr=$(pane_row_sgr echo 5)
+case "$sgr" in
+  *$'\e[93m\e[41mAlt+X ends'* | *$'\e[93;41mAlt+X ends'*) pass ;;
+  *) fail "yellow on red: $(printf '%q' "$sgr")" ;;
+esac
+case "$(pane_row_sgr echo 6)" in
+  *$'\e[30m\e[107mbright bg'* | *$'\e[30;107mbright bg'*) pass ;;
+  *) fail "black on bright white: $(pane_row_sgr echo 6 | cat -v)" ;;
+esac
+case "$(pane_row_sgr echo 3)" in
+  *$'\e[90m\e[40m '* | *$'\e[90;40m '*) pass ;;
+  *) fail "dark grey shadow: $(pane_row_sgr echo 3 | cat -v)" ;;
+esac
+
+# Each keystroke lands on rows 12..21 as "key N ascii A scan S".
+expect_keys() {
+  local first=$1
+  shift
+  local n=$first want
+  for want in "$@"; do
+    check "key $n" "$(cells_of echo $((12 + (n - 1) % 10)) 1 30 | sed 's/ *$//')" "key $n $want"
+    n=$((n + 1))
+  done
+}
+T send-keys -t smoke:echo F1 F10 S-F9 Up Down Left Right DC Home End
+wait_for echo "key 10 " &&
+  expect_keys 1 "ascii 0 scan 59" "ascii 0 scan 68" "ascii 0 scan 92" "ascii 0 scan 72" \
+    "ascii 0 scan 80" "ascii 0 scan 75" "ascii 0 scan 77" "ascii 0 scan 83" "ascii 0 scan 71" \
+    "ascii 0 scan 79"
+T send-keys -t smoke:echo Escape
+sleep 0.2  # longer than the escape delay: a lone Esc
+T send-keys -t smoke:echo -l 'äπ'
+T send-keys -t smoke:echo C-c BSpace Tab Enter PPage
+wait_for echo "key 18 " &&
+  expect_keys 11 "ascii 27 scan 1" "ascii 132 scan 0" "ascii 227 scan 0" "ascii 3 scan 46" \
+    "ascii 8 scan 14" "ascii 9 scan 15" "ascii 13 scan 28" "ascii 0 scan 73"
+
+# Mouse, as X10 sequences (tmux-256color): ESC [ M, 32 + button, 33 + column, 33 + row.
+mouse_seq() { printf '\033[M%b%b%b' "\\$(printf '%03o' $((32 + $1)))" \
+  "\\$(printf '%03o' $((32 + $2)))" "\\$(printf '%03o' $((32 + $3)))"; }
+T send-keys -t smoke:echo -l "$(mouse_seq 0 21 8)"
+wait_for echo "events 1" && check "left press" "$(pane_row echo 23)" "mouse col 21 row 8 buttons 1 events 1"
+T send-keys -t smoke:echo -l "$(mouse_seq 3 21 8)"
+wait_for echo "events 2" && check "release" "$(pane_row echo 23)" "mouse col 21 row 8 buttons 0 events 2"
+T send-keys -t smoke:echo -l "$(mouse_seq 35 26 10)"  # movement, no button
+wait_for echo "events 3" && check "movement" "$(pane_row echo 23)" "mouse col 26 row 10 buttons 0 events 3"
+sleep 0.1
+case "$(pane_row_sgr echo 10)" in
+  *$'\e[30m\e[47m '*) pass ;;
+  *) fail "pointer cell inverted: $(pane_row_sgr echo 10 | cat -v)" ;;
+esac
+
+T send-keys -t smoke:echo M-x
+if wait_for echo "status 0"; then
+  # The program's screen went with the alternate screen.
+  check "program screen gone" "$(T capture-pane -p -t smoke:echo | grep -c 'Terminal echo')" "0"
+  check "modes restored" "$(modes echo)" "000"
+fi
+
+# --- a terminal too small, then enlarged ---------------------------------------------
+run_in_pane small2 "KOVAL_FRONTEND=terminal $prog; echo status \$?"
+wait_for small2 "Terminal echo"
+T resize-window -t smoke:small2 -x 60 -y 20
+wait_for small2 "at least 80 columns" && pass
+T resize-window -t smoke:small2 -x 80 -y 25
+wait_for small2 "Terminal echo" && check "drawn once large enough" "$(cells_of small2 2 5 4)" "╔═══"
+T send-keys -t smoke:small2 M-x
+wait_for small2 "status 0" && check "small: modes restored" "$(modes small2)" "000"
+
+# --- signals give the terminal back ------------------------------------------------
+for sig in TERM HUP SEGV; do
+  pidfile="$KOVAL_E2E_WORK/pid.$sig"
+  run_in_pane "sig$sig" "ulimit -c 0; echo \$\$ > $pidfile; exec env KOVAL_FRONTEND=terminal $prog"
+  wait_for "sig$sig" "Terminal echo" || continue
+  kill -"$sig" "$(cat "$pidfile")"
+  for i in $(seq 50); do
+    [ "$(T display-message -p -t "smoke:sig$sig" '#{pane_dead}')" = 1 ] && break
+    sleep 0.1
+  done
+  check "SIG$sig ends the program" "$(T display-message -p -t "smoke:sig$sig" '#{pane_dead}')" "1"
+  check "SIG$sig: modes restored" "$(modes "sig$sig")" "000"
+done
+
+finish

@@ -1,0 +1,77 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_env.h"
+
+namespace {
+
+constexpr uint8_t kReady = pc::kPrinterSelected | pc::kPrinterNotBusy;
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  test_env::ScratchDir dir;
+  test_env::ScopedEnv env;
+  void TearDown() override { pc::printer_close(); }
+
+  static uint8_t send(const std::string& bytes) {
+    uint8_t status = 0;
+    for (char c : bytes) status = pc::printer_write(static_cast<uint8_t>(c));
+    return status;
+  }
+};
+
+TEST_F(PrinterTest, WithoutADestinationThePrinterIsNotReady) {
+  env.set("KOVAL_PRINTER", nullptr);
+  uint8_t status = pc::printer_status();
+  EXPECT_TRUE(status & pc::kPrinterTimeout);
+  EXPECT_FALSE(status & pc::kPrinterSelected);
+  EXPECT_FALSE(pc::printer_ready());
+  EXPECT_EQ(pc::printer_write('A'), status);  // nothing to send it to
+
+  env.set("KOVAL_PRINTER", "|");  // a pipe without a command names nothing either
+  EXPECT_FALSE(pc::printer_ready());
+  EXPECT_EQ(pc::printer_write('A'), status);
+}
+
+TEST_F(PrinterTest, AFileDestinationReceivesEveryByteAndJobsAppend) {
+  env.set("KOVAL_PRINTER", (dir / "out.prn").c_str());
+  EXPECT_TRUE(pc::printer_ready());
+  const std::string job(std::string("\x1B" "K\x02\x00\xFF\r\n", 7));
+  EXPECT_EQ(send(job), kReady);
+  pc::printer_close();
+  EXPECT_EQ(dir.read("out.prn"), job);
+  EXPECT_EQ(send("next"), kReady);
+  pc::printer_close();
+  EXPECT_EQ(dir.read("out.prn"), job + "next");
+}
+
+TEST_F(PrinterTest, ACommandDestinationGetsTheBytesThroughAPipe) {
+  env.set("KOVAL_PRINTER", ("|cat > '" + (dir / "piped.prn") + "'").c_str());
+  EXPECT_EQ(send(std::string("band\x00\x80", 6)), kReady);
+  pc::printer_close();  // waits for the command
+  EXPECT_EQ(dir.read("piped.prn"), std::string("band\x00\x80", 6));
+}
+
+TEST_F(PrinterTest, AFailingDestinationReportsAnErrorUntilTheJobIsClosed) {
+  env.set("KOVAL_PRINTER", (dir / "no/such/dir/out.prn").c_str());
+  EXPECT_TRUE(pc::printer_write('A') & pc::kPrinterIoError);
+  EXPECT_FALSE(pc::printer_ready());
+  pc::printer_close();
+  env.set("KOVAL_PRINTER", (dir / "out.prn").c_str());
+  EXPECT_TRUE(pc::printer_ready());
+  EXPECT_EQ(pc::printer_write('B'), kReady);
+}
+
+TEST_F(PrinterTest, ACommandThatEndsEarlyIsAnErrorNotTheEndOfTheProgram) {
+  env.set("KOVAL_PRINTER", "|true");
+  uint8_t status = kReady;
+  // More than any pipe holds, so the writes must meet the closed end.
+  for (int i = 0; i < (1 << 20) && status == kReady; ++i) status = pc::printer_write('x');
+  EXPECT_TRUE(status & pc::kPrinterIoError);
+  EXPECT_FALSE(pc::printer_ready());
+}
+
+}  // namespace
