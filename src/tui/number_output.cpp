@@ -15,7 +15,7 @@ constexpr Real kManyIntegerDigits = 99.999L;
 // Below this one integer digit is left, so every other column can hold a decimal.
 constexpr Real kOneIntegerDigit = 9.99995L;
 // Magnitudes at or below this are shown as zero in tables and labels.
-constexpr Real kTableZero = 1e-9L;
+constexpr double kTableZero = 1e-9;
 // The decimal logarithm factors, as the number formats always used them.
 constexpr Real kLog10OfE = 0.434296L;
 constexpr Real kLog10OfETable = 0.43429449L;
@@ -58,7 +58,7 @@ std::string real_format(double x, int width) {
   const int w = width;
   const Real ax = std::fabs(Real(x));
   std::string text;
-  if (ax <= kTableZero) {
+  if (std::fabs(x) <= kTableZero) {
     text = pc::format_fixed(0.0, w, 3);
   } else if (!std::isfinite(x)) {
     text = pc::format_fixed(x, w, 3);
