@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -45,6 +46,30 @@ TEST(TerminalGraphicsViewTest, DrawsThePlotInBrailleUnderTheProgramsText) {
   EXPECT_EQ(f.unicode_at(0, 6), 0u);  // nothing drawn below
   EXPECT_EQ(f.cursor, pc::term::CursorLook::Hidden);
   EXPECT_FALSE(f.mono);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalGraphicsViewTest, TheSettingChoosesThePlotStyleWithoutAsking) {
+  setenv("KOVAL_TERMINAL_GRAPHICS", "sixel", 1);
+  EXPECT_EQ(pc::term::choose_plot_style(), pc::term::PlotStyle::Sixel);
+  setenv("KOVAL_TERMINAL_GRAPHICS", "braille", 1);
+  EXPECT_EQ(pc::term::choose_plot_style(), pc::term::PlotStyle::Braille);
+  unsetenv("KOVAL_TERMINAL_GRAPHICS");
+  // Not a terminal here: nobody to ask, so braille.
+  EXPECT_EQ(pc::term::choose_plot_style(), pc::term::PlotStyle::Braille);
+}
+
+TEST(TerminalGraphicsViewTest, SixelViewLeavesTheCellsBlank) {
+  pc::Framebuffer fb;
+  fb.active = true;
+  fb.text_layer.assign(80 * 25, pc::Cell{'x', 0x0F});
+  pc::term::TerminalFrame f;
+  pc::term::make_graphics_view(pc::term::PlotStyle::Sixel)->compose(fb, f);
+  EXPECT_EQ(f.at(0, 0), (pc::Cell{' ', 0x00}));
+  EXPECT_EQ(f.cursor, pc::term::CursorLook::Hidden);
 }
 
 }  // namespace
