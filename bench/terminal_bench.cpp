@@ -86,7 +86,8 @@ void BM_TerminalFirstScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_TerminalFirstScreen);
 
-void BM_TerminalMenuHighlightMove(benchmark::State& state) {
+// One screen change: the frame before is drawn untimed, then the frame after.
+void measure_change(benchmark::State& state, const TerminalFrame& before, const TerminalFrame& after) {
   OffscreenTerminal term(kTerminal, 25, 80);
   if (!term.ok()) {
     state.SkipWithError("no xterm-256color terminfo");
@@ -94,38 +95,26 @@ void BM_TerminalMenuHighlightMove(benchmark::State& state) {
   }
   Renderer renderer(Renderer::detect_depth(), term.fd());
   const auto layout = pc::term::layout_for(25, 80);
-  const TerminalFrame frames[2] = {menu_screen(3), menu_screen(4)};
-  renderer.draw(frames[0], layout);
-  term.take_output();
   double bytes = 0;
-  int i = 0;
   for (auto _ : state) {
-    renderer.draw(frames[++i % 2], layout);
+    state.PauseTiming();
+    renderer.draw(before, layout);
+    term.take_output();
+    state.ResumeTiming();
+    renderer.draw(after, layout);
     bytes += static_cast<double>(term.take_output().size());
   }
   state.counters["bytes"] = benchmark::Counter(bytes, benchmark::Counter::kAvgIterations);
 }
+
+void BM_TerminalMenuHighlightMove(benchmark::State& state) {
+  measure_change(state, menu_screen(3), menu_screen(4));
+}
 BENCHMARK(BM_TerminalMenuHighlightMove);
 
 void BM_TerminalPopupOpen(benchmark::State& state) {
-  OffscreenTerminal term(kTerminal, 25, 80);
-  if (!term.ok()) {
-    state.SkipWithError("no xterm-256color terminfo");
-    return;
-  }
-  Renderer renderer(Renderer::detect_depth(), term.fd());
-  const auto layout = pc::term::layout_for(25, 80);
-  const TerminalFrame closed = menu_screen(2), open = with_popup(closed);
-  double bytes = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    renderer.draw(closed, layout);
-    term.take_output();
-    state.ResumeTiming();
-    renderer.draw(open, layout);
-    bytes += static_cast<double>(term.take_output().size());
-  }
-  state.counters["bytes"] = benchmark::Counter(bytes, benchmark::Counter::kAvgIterations);
+  const TerminalFrame closed = menu_screen(2);
+  measure_change(state, closed, with_popup(closed));
 }
 BENCHMARK(BM_TerminalPopupOpen);
 

@@ -1,14 +1,7 @@
 #include "timeresp/expansion_note.h"
 
-#include <string>
-
 #include "platform/console.h"
+#include "shell/language.h"
 
-namespace {
-
-// The message line from the language texts.
-std::string failure_text() { return std::string(); }
-
-}  // namespace
-
-void expansion_failure_note() { pc::writeln(failure_text()); }
+// The line that says the expansion could not be made, from the language texts.
+void expansion_failure_note() { pc::writeln(lang_b[48].view()); }

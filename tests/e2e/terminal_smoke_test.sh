@@ -12,7 +12,11 @@ export LC_ALL=C.UTF-8  # character positions in the pane's rows, not bytes
 prog="$KOVAL_BIN_DIR/terminal_echo"
 sock="kovaltest-$$"
 T() { tmux -L "$sock" -f /dev/null "$@"; }
-trap 'T kill-server 2> /dev/null' EXIT
+cleanup() {
+  T kill-server 2> /dev/null
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
+}
+trap cleanup EXIT
 
 # run_in_pane NAME COMMAND: a new window running COMMAND under tmux-256color.
 run_in_pane() {

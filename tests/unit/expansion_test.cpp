@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/screen.h"
+#include "shell/language.h"
+
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -319,9 +322,13 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
 TEST(ExpansionFailure, WritesItsLineWhereTheCursorStands) {
   pc::window(1, 1, 80, 25);
   pc::gotoxy(5, 3);
+  lang_b[48] = "no expansion";
   SystemRecord x = pole_list_off_the_denominator();
   ResponseExpansion ex;
   expansion_compute(x, ex);
+  std::string shown;
+  for (int c = 5; c < 17; ++c) shown += static_cast<char>(pc::cell_at(c, 3).ch);
+  EXPECT_EQ(shown, "no expansion");
   EXPECT_EQ(pc::wherex(), 1);
   EXPECT_EQ(pc::wherey(), 4);
   // A successful expansion writes nothing.

@@ -54,13 +54,12 @@ void give_back() {
   endwin();
 }
 
-void give_back_at_exit() { give_back(); }
-
 }  // namespace
 
 bool use_utf8_ctype(std::string& why_not) {
-  if (std::setlocale(LC_CTYPE, "") != nullptr && utf8_codeset()) return true;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+  // C.UTF-8 first: only the encoding matters here, and a language's own character
+  // rules (such as a Turkish upper-case i) must not reach the program's texts.
+  for (const char* name : {"C.UTF-8", "C.utf8", "", "en_US.UTF-8"})
     if (std::setlocale(LC_CTYPE, name) != nullptr && utf8_codeset()) return true;
   std::setlocale(LC_CTYPE, "C");
   why_not =
@@ -94,7 +93,7 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not) {
   }
   set_term(screen);
   g_active = true;
-  if (!g_exit_hook_set.exchange(true)) std::atexit(give_back_at_exit);
+  if (!g_exit_hook_set.exchange(true)) std::atexit(give_back);
 
   raw();
   noecho();

@@ -48,9 +48,10 @@ class TerminalSession {
   bool has_mouse_ = false;
 };
 
-// Makes LC_CTYPE a UTF-8 locale: the user's own when it is one, else C.UTF-8. Only the
-// character type is changed, so number formatting keeps the C rules. False (with the
-// reason) when no UTF-8 locale is installed.
+// Makes LC_CTYPE a UTF-8 locale (C.UTF-8 where it exists, else the user's own or
+// en_US.UTF-8) for the terminal's output and input. Only the character type changes, so
+// number formatting keeps the C rules. False (with the reason) when no UTF-8 locale is
+// installed.
 bool use_utf8_ctype(std::string& why_not);
 
 }  // namespace pc::term
