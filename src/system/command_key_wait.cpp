@@ -59,8 +59,6 @@ void command_key_read(char c1, char c2, char c3, char c4, uint8_t k1, uint8_t k2
                       uint8_t column, const FixedText<80>& text) {
   for (;;) {
     key_line_draw(column, text);
-    // Only a mouse event of this wait counts as one above the key line.
-    ms_in_key_area = true;
     ms_show();
     screen_key_wait(true, 0);
     ms_hide();
