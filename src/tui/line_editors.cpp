@@ -137,10 +137,6 @@ void line_editors_init() {
   editor_help_pressed = false;
 }
 
-void key_or_click_wait() {
-  while (!pc::keypressed() && !ms_event) pc::pump_wait(-1);
-}
-
 void help_at_field(int col, int row) {
   cursor_off();
   help_show();

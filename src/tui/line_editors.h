@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "system/fixed_text.h"
+#include "tui/key_input.h"  // key_or_click_wait, shared with the screens
 
 // Number and answer editors that work in place at the cursor.
 extern bool edit_cancelled, esc_cancels, help_enabled, editor_help_pressed;
@@ -21,7 +22,6 @@ bool choice_read(const char* text);  // "YesNo" (Enter = yes) or "NoYes"
 bool choice_enter_means_no(const char* text);
 
 // The waits the editors share with the screens' own prompts.
-void key_or_click_wait();              // until a key is waiting or a click came
 void help_at_field(int col, int row);  // the help pager, then the text cursor at the field
 // The unreadable-entry message at (column, row), cut to the room the row has left.
 void unreadable_message_show(int column, int row);
