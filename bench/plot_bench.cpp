@@ -14,6 +14,7 @@
 #include "graphics/gtext.h"
 #include "graphics/neighbours.h"
 #include "graphics/plot_draw.h"
+#include "graphics/plot_layer.h"
 #include "graphics/plot_style.h"
 #include "graphics/plot_windows.h"
 
@@ -29,6 +30,7 @@ void graphics_start_once() {
                         "dist/")
                            .string();
   graphics_init();
+  plot_layer_init();
   graphics_on();  // no selection file: the detected VGA, 640x480
 }
 

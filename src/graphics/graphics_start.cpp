@@ -196,7 +196,6 @@ void graphics_init() {
   header_height = kInitialHeaderHeight;
   gtext_cursor_col = 1;
   gtext_cursor_row = 1;
-  plot_windows_init();
 }
 
 void graphics_selection_load() {

@@ -15,6 +15,3 @@ void graphics_off();
 
 // The state of a run that has not been in graphics mode yet.
 void graphics_init();
-
-// Font file sizes.
-constexpr int kSmallFontBytes = 285;

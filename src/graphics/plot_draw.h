@@ -22,4 +22,5 @@ void window_frame_draw();
 // Text in the 4x6 font, each font pixel scale x scale screen pixels, starting at window
 // pixel (px, py); escape (27) and a digit draw a symbol instead.
 void small_text_draw(const std::string& text, int scale, int py, int px);
-extern unsigned char small_font[285];
+constexpr int kSmallFontBytes = 285;  // 95 glyphs of 3 bytes, characters 32 to 126
+extern unsigned char small_font[kSmallFontBytes];

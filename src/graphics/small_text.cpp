@@ -7,7 +7,7 @@
 #include "graphics/plot_windows.h"
 #include "platform/gfx/graphics.h"
 
-unsigned char small_font[285] = {};
+unsigned char small_font[kSmallFontBytes] = {};
 
 namespace {
 

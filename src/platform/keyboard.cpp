@@ -20,6 +20,7 @@ constexpr std::array<uint8_t, 26> kLetterScan = {
 
 // Scan codes of the other printable keys, for the pair an ordinary key gives.
 uint8_t scan_of_char(uint8_t ch) {
+  if (ch >= 128) return 0;  // code page 437 letters have no key of their own
   if (std::isalpha(ch)) return kLetterScan[std::toupper(ch) - 'A'];
   static const std::string row1 = "1234567890-=";
   static const std::string row1s = "!@#$%^&*()_+";

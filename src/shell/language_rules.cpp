@@ -76,7 +76,8 @@ void check_used(Checker& c, const LanguageRules& rules, const LanguageSource& so
   for (SlotRef slot : rules.used) {
     const SourceEntry* e = c.find(slot);
     if (!e) {
-      if (complete && !c.rejected(slot)) c.report(0, cat(slot_name(slot), " is missing; the program shows it"));
+      if (complete && !c.rejected(slot))
+        c.report(0, cat(slot_name(slot), " is missing; the program shows it"));
     } else if (e->text.empty()) {
       c.report(*e, "the program shows this text, so it must not be empty");
     }
@@ -95,8 +96,8 @@ void check_lengths(Checker& c, const LanguageRules& rules) {
   for (const FitRule& r : rules.fits) {
     const SourceEntry* e = c.find(r.slot);
     if (e && static_cast<int>(e->text.size()) > r.max) {
-      c.report(*e, cat(count_text(e->text.size()), ", but only ", std::to_string(r.max),
-                       " fit (", r.room, ")"));
+      c.report(*e, cat(count_text(e->text.size()), ", but only ", std::to_string(r.max), " fit (",
+                       r.room, ")"));
     }
   }
   for (const ExactRule& r : rules.exact) {
@@ -198,8 +199,9 @@ void check_hot_key_group(Checker& c, const HotKeyGroupRule& group, bool as_store
       continue;
     }
     if (as_stored && std::islower(ch)) {
-      c.report(*e, cat("the hot key ", shown(ch), " must be an upper-case letter, because "
-                   "the typed key is compared in upper case"));
+      c.report(*e, cat("the hot key ", shown(ch),
+                       " must be an upper-case letter, because "
+                       "the typed key is compared in upper case"));
       continue;
     }
     auto [it, fresh] = taken.emplace(static_cast<unsigned char>(std::toupper(ch)), e);
@@ -243,8 +245,8 @@ void check_hot_keys(Checker& c, const LanguageRules& rules) {
 
 }  // namespace
 
-void language_rules_check(const LanguageSource& source, bool complete,
-                          std::string_view file_name, std::vector<LanguageDiagnostic>& errors) {
+void language_rules_check(const LanguageSource& source, bool complete, std::string_view file_name,
+                          std::vector<LanguageDiagnostic>& errors) {
   const LanguageRules& rules = language_rules();
   Checker c(source, file_name, errors);
   check_used(c, rules, source, complete);

@@ -17,7 +17,8 @@ extern uint32_t screen_page_offset;
 inline uint8_t& text_attr = pc::textattr;
 extern uint8_t gtext_color;  // colour of the graphics text console; 15 at start
 
-void display_detect();
+void colors_init();     // start-up state: gtext_color 15
+void display_detect();  // video mode, page and TEXTMODE.SEL decide mono_display
 
 // Colour presets: each sets the text attribute (and gtext_color where noted).
 void color_normal();       // 30 / 7
@@ -38,7 +39,8 @@ uint8_t attr_help_frame();
 uint8_t attr_help_text();
 
 // A saved screen area: a 16-bit header (high byte width, low byte height), then one
-// 16-bit word a cell (character in the high byte, attribute in the low byte).
+// 16-bit word a cell (character in the high byte, attribute in the low byte), row by
+// row, left to right. Words are stored as the PC holds them: low byte first.
 using SavedArea = std::vector<uint8_t>;
 int area_size(int c1, int r1, int c2, int r2);
 void area_save(int c1, int r1, int c2, int r2, SavedArea& block);

@@ -14,6 +14,7 @@
 #include "graphics/gtext.h"
 #include "graphics/neighbours.h"
 #include "graphics/plot_draw.h"
+#include "graphics/plot_layer.h"
 #include "graphics/plot_style.h"
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   pc::platform_start(argc, argv);
   pc::console_init();
   graphics_init();
+  plot_layer_init();
   const char* dist = std::getenv("KOVAL_DIST_DIR");
   program_dir = dist ? std::string(dist) + "/" : "";
   graphics_selection_load();

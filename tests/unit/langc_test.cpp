@@ -56,7 +56,8 @@ const Refusal kSourceRefusals[] = {
     {"unclosed quote", "A1 = \"ok\"\nA2 = \"Back", "frag.lng:2: the text has no closing"},
     {"unknown escape", "A1 = \"ok\"\nB2 = \"C:\\KOVAL\"", "frag.lng:2: a backslash in a text"},
     {"two texts for a plain slot", "A1 = \"ok\"\nA2 = \"a\" \"b\"", "frag.lng:2: A2: give exactly"},
-    {"one caption only", "A1 = \"ok\"\nK1.4 = \"&Grid\" \"off\"", "frag.lng:2: K1.4: give the label"},
+    {"one caption only", "A1 = \"ok\"\nK1.4 = \"&Grid\" \"off\"",
+     "frag.lng:2: K1.4: give the label"},
     {"language not known", "A1 = \"ok\"\nlanguage = Klingon", "frag.lng:2: language is Dutch"},
     {"date order not known", "A1 = \"ok\"\ndate_order = year-first", "frag.lng:2: date_order is"},
 };
@@ -81,7 +82,8 @@ const Refusal kProgramRules[] = {
      "frag.lng:2: A3: must have exactly 13 characters"},
     {"exact width padded with blanks", "A3 = \"Real part =  \"", ""},
     {"texts printed together too long",
-     "A57 = \"-Edit\"\nA27 = \"-Back\"\nA28 = \"-Next1234\"\nA49 = \"-Menu12345\"\nA36 = \"-Print\"",
+     "A57 = \"-Edit\"\nA27 = \"-Back\"\nA28 = \"-Next1234\"\nA49 = \"-Menu12345\"\nA36 = "
+     "\"-Print\"",
      "frag.lng:5: A57 + A27 + A28 + A49 + A36: 35 characters together, but only 34 fit"},
     {"yes letter away from its click zone", "A1 = \"ok\"\nB27 = \"Discrete? (Y/N)\"",
      "frag.lng:2: B27: character 6 from the end must be 'Y' or 'J'"},
@@ -106,7 +108,8 @@ const Refusal kProgramRules[] = {
      "frag.lng:2: M1.1: the hot key ' ' must be a letter or a digit"},
     {"option hot key in lower case", "A1 = \"ok\"\nK6.2 = \"G&rid lines\" \"off\" \"on\"",
      "frag.lng:2: K6.2: the hot key 'r' must be an upper-case letter"},
-    {"option hot keys clash", "K6.1 = \"&Caption\" \"off\" \"on\"\nK6.2 = \"&Curves\" \"off\" \"on\"",
+    {"option hot keys clash",
+     "K6.1 = \"&Caption\" \"off\" \"on\"\nK6.2 = \"&Curves\" \"off\" \"on\"",
      "frag.lng:2: K6.2: the hot key 'C' is already taken by K6.1"},
     {"captions left out where they are shown", "A1 = \"ok\"\nK16.1 = \"&Store curve\"",
      "frag.lng:2: K16.1: give the label and its two value captions"},
@@ -139,8 +142,8 @@ TEST_P(ProgramRuleTest, RefusesWhatTheScreensCannotShow) {
 INSTANTIATE_TEST_SUITE_P(Compiler, ProgramRuleTest, ::testing::ValuesIn(kProgramRules));
 
 TEST(LanguageCompiler, ACompleteFileNeedsEveryShownTextAndBothSettings) {
-  LanguageCompilation c = compile_language("A1 = \"Not a number\"\nA2 = \"1234567890123456789012345678\"\n",
-                                           "full.lng");
+  LanguageCompilation c = compile_language(
+      "A1 = \"Not a number\"\nA2 = \"1234567890123456789012345678\"\n", "full.lng");
   std::string all = joined(c);
   EXPECT_NE(all.find("full.lng: A26 is missing; the program shows it"), std::string::npos);
   EXPECT_NE(all.find("full.lng: M3.8 is missing"), std::string::npos);
@@ -164,9 +167,15 @@ TEST(LanguageCompiler, CommentsBlankLinesAndQuotesInsideTexts) {
       "B7 = \"C:\\\\KOVAL\"\n"
       "M1.1 = \"Fish && &Chips\"\r\n");
   ASSERT_TRUE(c.ok()) << joined(c);
-  EXPECT_EQ(c.bytes.substr(11473 + 81, 1 + 24), "\x18" "say \"hi\" # not a comment");
-  EXPECT_EQ(c.bytes.substr(11473 + 81 * 6, 1 + 8), "\x08" "C:\\KOVAL");
-  EXPECT_EQ(c.bytes.substr(1, 1 + 12), "\x0C" "Fish & Chips");
+  EXPECT_EQ(c.bytes.substr(11473 + 81, 1 + 24),
+            "\x18"
+            "say \"hi\" # not a comment");
+  EXPECT_EQ(c.bytes.substr(11473 + 81 * 6, 1 + 8),
+            "\x08"
+            "C:\\KOVAL");
+  EXPECT_EQ(c.bytes.substr(1, 1 + 12),
+            "\x0C"
+            "Fish & Chips");
   EXPECT_EQ(c.bytes[7801], 8);  // the C, after the plain '&'
 }
 
@@ -193,7 +202,9 @@ TEST(LanguageCompiler, PlacesEveryFamilyAtItsOffset) {
   ASSERT_TRUE(c.ok()) << joined(c);
   const std::string& b = c.bytes;
   ASSERT_EQ(b.size(), 25304u);
-  auto text_at = [&](size_t offset) { return b.substr(offset + 1, static_cast<uint8_t>(b[offset])); };
+  auto text_at = [&](size_t offset) {
+    return b.substr(offset + 1, static_cast<uint8_t>(b[offset]));
+  };
   auto byte_at = [&](size_t offset) { return static_cast<int>(static_cast<uint8_t>(b[offset])); };
 
   EXPECT_EQ(byte_at(0), 3);
@@ -208,16 +219,16 @@ TEST(LanguageCompiler, PlacesEveryFamilyAtItsOffset) {
   EXPECT_EQ(text_at(6801), "Bode");
   EXPECT_EQ(text_at(6806), "RL");
   EXPECT_EQ(byte_at(7941), 1);
-  EXPECT_EQ(text_at(6782), "End");   // 4901 + 95 * 19 + 19 * 4
-  EXPECT_EQ(text_at(7791), "a");     // 6801 + 50 * 19 + 10 * 4
+  EXPECT_EQ(text_at(6782), "End");  // 4901 + 95 * 19 + 19 * 4
+  EXPECT_EQ(text_at(7791), "a");    // 6801 + 50 * 19 + 10 * 4
   EXPECT_EQ(text_at(7796), "bcd");
-  EXPECT_EQ(byte_at(8040), 2);       // 7941 + 5 * 19 + 4
+  EXPECT_EQ(byte_at(8040), 2);         // 7941 + 5 * 19 + 4
   EXPECT_EQ(text_at(4996), "Lowest");  // 4901 + 95
   EXPECT_EQ(byte_at(6851), 0);         // no captions given: empty
   EXPECT_EQ(text_at(8041), "Zahl?");
   EXPECT_EQ(text_at(11447), " Hilfe ");  // 8041 + 26 * 131
   EXPECT_EQ(text_at(11473), "Anzahl");
-  EXPECT_EQ(text_at(25162), "Maus");     // 11473 + 81 * 169
+  EXPECT_EQ(text_at(25162), "Maus");  // 11473 + 81 * 169
   EXPECT_EQ(text_at(25243), "Kwo");
   EXPECT_EQ(text_at(25251), "Krf");
   EXPECT_EQ(text_at(25255), "Jan");

@@ -45,7 +45,7 @@ TEST(LanguageDistribute, PutsEveryTextInItsPlace) {
       .byte(7941 + 25 + 2, 2)
       .text(6801 + 50 * 5 + 10 * 2, "off")
       .text(6801 + 50 * 5 + 10 * 2 + 5, "on")
-      .text(8041 + 26 * 131, " Help ")   // A132
+      .text(8041 + 26 * 131, " Help ")    // A132
       .text(11473 + 81 * 153, "Kh gain")  // B154
       .text(25243 + 4, "Kc")              // V2
       .text(25255 + 4 * 2, "Mar")         // month 3
@@ -82,9 +82,10 @@ TEST(LanguageDistribute, ADamagedLengthNeverReachesIntoTheNextText) {
 TEST(LanguageDistribute, MakesTheShortenedCopiesCutToTheirCapacity) {
   const std::string long_text = "abcdefghijklmnopqrstuvwxy";  // 25, the most an A text holds
   Image image;
+  char tag = 'A';  // tells the sources apart
   for (int a : {1, 2, 27, 28, 36, 54, 55, 57, 60, 64, 103}) {
     std::string t = long_text;
-    t[0] = static_cast<char>('A' + a % 26);  // tell the sources apart
+    t[0] = tag++;
     image.text(8041 + 26 * (a - 1), t);
   }
   language_distribute(image.view());
@@ -94,11 +95,16 @@ TEST(LanguageDistribute, MakesTheShortenedCopiesCutToTheirCapacity) {
     int capacity;
   };
   const Expected copies[] = {
-      {1, unreadable_message.view(), 25},  {2, label_esc_short.view(), 10},
-      {27, label_esc.view(), 20},          {28, label_f9.view(), 20},
-      {36, label_print.view(), 10},        {54, label_cursor_enter.view(), 10},
-      {55, label_esc_plusminus.view(), 10}, {57, label_f6.view(), 20},
-      {60, label_f4.view(), 10},           {64, label_f3.view(), 10},
+      {1, unreadable_message.view(), 25},
+      {2, label_esc_short.view(), 10},
+      {27, label_esc.view(), 20},
+      {28, label_f9.view(), 20},
+      {36, label_print.view(), 10},
+      {54, label_cursor_enter.view(), 10},
+      {55, label_esc_plusminus.view(), 10},
+      {57, label_f6.view(), 20},
+      {60, label_f4.view(), 10},
+      {64, label_f3.view(), 10},
       {103, label_f1.view(), 10},
   };
   for (const Expected& e : copies) {
@@ -116,7 +122,7 @@ TEST(DateText, FollowsTheDateOrder) {
     const char* expected;
   };
   const Case cases[] = {
-      {1, 1996, 3, 7, " 7 Mar 1996"}, {0, 1996, 3, 7, "Mar  7 1996"},
+      {1, 1996, 3, 7, " 7 Mar 1996"},   {0, 1996, 3, 7, "Mar  7 1996"},
       {5, 1996, 3, 7, " 7 Mar 1996"},  // any order but 0 puts the day first
       {1, 2003, 12, 25, "25 Dec 2003"}, {0, 2003, 12, 25, "Dec 25 2003"},
       {0, 999, 12, 1, "Dec  1  999"},  // the year right-aligned in four columns
@@ -157,12 +163,18 @@ class ShippedTexts : public ::testing::TestWithParam<std::pair<const char*, int>
   }
   static std::string text_of(SlotRef s) {
     switch (s.kind) {
-      case SlotKind::menu: return std::string(language_menu_text(s.group, s.index));
-      case SlotKind::option: return std::string(language_option_label(s.group, s.index));
-      case SlotKind::a_text: return lang_a[s.index].str();
-      case SlotKind::b_text: return lang_b[s.index].str();
-      case SlotKind::v_text: return lang_v[s.index].str();
-      case SlotKind::month: return lang_month[s.index].str();
+      case SlotKind::menu:
+        return std::string(language_menu_text(s.group, s.index));
+      case SlotKind::option:
+        return std::string(language_option_label(s.group, s.index));
+      case SlotKind::a_text:
+        return lang_a[s.index].str();
+      case SlotKind::b_text:
+        return lang_b[s.index].str();
+      case SlotKind::v_text:
+        return lang_v[s.index].str();
+      case SlotKind::month:
+        return lang_month[s.index].str();
     }
     return {};
   }
@@ -180,9 +192,13 @@ TEST_P(ShippedTexts, NoTextTheProgramShowsIsEmpty) {
 // As menu_run compares them: the typed key upper-cased against the upper-cased hot key.
 TEST_P(ShippedTexts, MenuHotKeysAreLettersAndDifferWithinEachMenu) {
   const Menu menus[] = {
-      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 1}, {{1, 2, 3, 4, 5}, 2}, {{1, 2, 3, 4, 5, 6, 7}, 3},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 1},
+      {{1, 2, 3, 4, 5}, 2},
+      {{1, 2, 3, 4, 5, 6, 7}, 3},
       {{1, 8, 3, 4, 5, 6}, 3},  // the discrete system's time menu: entry 8's text for 2
-      {{1, 2, 3, 4, 5, 6, 7}, 4}, {{1, 2, 3, 4}, 5}, {{1, 2, 3, 4, 5, 6, 7}, 6},
+      {{1, 2, 3, 4, 5, 6, 7}, 4},
+      {{1, 2, 3, 4}, 5},
+      {{1, 2, 3, 4, 5, 6, 7}, 6},
       {{1, 2, 3, 4}, 10},
   };
   for (const Menu& m : menus) {
@@ -228,9 +244,12 @@ bool is_no(char c) { return c == 'N' || c == 'n'; }
 // Letters the program reads or clicks at fixed places of a text.
 TEST_P(ShippedTexts, ChoiceLettersMatchTheKeysTheProgramTakes) {
   // Yes/no questions with click zones over their letters.
-  EXPECT_TRUE(is_yes(from_end(lang_b[27], 6)) && is_no(from_end(lang_b[27], 4))) << lang_b[27].str();
-  EXPECT_TRUE(is_yes(from_end(lang_b[19], 6)) && is_no(from_end(lang_b[19], 4))) << lang_b[19].str();
-  EXPECT_TRUE(is_yes(from_end(lang_b[66], 4)) && is_no(from_end(lang_b[66], 2))) << lang_b[66].str();
+  EXPECT_TRUE(is_yes(from_end(lang_b[27], 6)) && is_no(from_end(lang_b[27], 4)))
+      << lang_b[27].str();
+  EXPECT_TRUE(is_yes(from_end(lang_b[19], 6)) && is_no(from_end(lang_b[19], 4)))
+      << lang_b[19].str();
+  EXPECT_TRUE(is_yes(from_end(lang_b[66], 4)) && is_no(from_end(lang_b[66], 2)))
+      << lang_b[66].str();
   EXPECT_TRUE(is_yes(lang_a[116].view()[0]) && is_no(lang_a[116].view()[4])) << lang_a[116].str();
 
   // The quick editor's choices are keyed by their first letters, upper case.
@@ -254,8 +273,9 @@ TEST_P(ShippedTexts, ChoiceLettersMatchTheKeysTheProgramTakes) {
   std::string_view factor = lang_b[13].view();
   auto names = [&](char key) {
     for (size_t i = 0; i < factor.size(); ++i) {
-      bool alone = (i == 0 || !std::isalpha(static_cast<unsigned char>(factor[i - 1]))) &&
-                   (i + 1 == factor.size() || !std::isalpha(static_cast<unsigned char>(factor[i + 1])));
+      bool alone =
+          (i == 0 || !std::isalpha(static_cast<unsigned char>(factor[i - 1]))) &&
+          (i + 1 == factor.size() || !std::isalpha(static_cast<unsigned char>(factor[i + 1])));
       if (alone && factor[i] == key) return true;
     }
     return false;
@@ -264,7 +284,8 @@ TEST_P(ShippedTexts, ChoiceLettersMatchTheKeysTheProgramTakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, ShippedTexts,
-                         ::testing::Values(std::pair{"English.Txt", 2}, std::pair{"Nederlan.Txt", 1},
+                         ::testing::Values(std::pair{"English.Txt", 2},
+                                           std::pair{"Nederlan.Txt", 1},
                                            std::pair{"Deutsch.Txt", 3}));
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(PlotCellsTest, AClearedScreenLeavesNoStaleText) {
 TEST(PlotCellsTest, SixelHasTheRasterSizeAndOneBandPerSixRows) {
   pc::Framebuffer fb = small_screen();
   fb.pages[0][0] = 15;
-  std::string s = pc::sixel_encode(fb, 2, 1);
+  std::string s = pc::sixel_encode(fb, 160, 50);
   EXPECT_EQ(s.rfind("\033Pq\"1;1;160;50", 0), 0u);
   EXPECT_EQ(s.substr(s.size() - 2), "\033\\");
   size_t bands = 0;

@@ -14,6 +14,7 @@
 #include "graphics/graphics_start.h"
 #include "graphics/gtext.h"
 #include "graphics/neighbours.h"
+#include "graphics/plot_layer.h"
 #include "graphics/plot_style.h"
 #include "graphics/regions.h"
 #include "platform/console.h"
@@ -42,7 +43,7 @@ class GraphicsFixture : public ::testing::Test {
     pc::console_init();
     pc::key_queue_clear();
     graphics_init();
-    regions_free_all_quietly();
+    plot_layer_init();
     program_dir = dist_dir() + "/";
     gtext_color = 15;
   }
@@ -51,10 +52,6 @@ class GraphicsFixture : public ::testing::Test {
     program_dir.clear();
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
-  }
-
-  static void regions_free_all_quietly() {
-    for (RegionSlot& s : region_slots) s = {};
   }
 
   void write_selection(const std::string& content) {

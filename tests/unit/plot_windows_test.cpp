@@ -9,6 +9,7 @@
 #include "graphics/display.h"
 #include "graphics/graphics_start.h"
 #include "graphics/plot_error.h"
+#include "graphics/plot_layer.h"
 #include "graphics/point_array.h"
 #include "graphics/regions.h"
 #include "platform/console.h"
@@ -27,6 +28,7 @@ class PlotWindowsTest : public ::testing::Test {
     pc::console_init();
     pc::key_queue_clear();
     graphics_init();
+    plot_layer_init();
     graphics_max_x = 639;
     graphics_max_column = 79;
     graphics_max_y = 479;

@@ -6,8 +6,7 @@
 #include "platform/cell.h"
 
 // The graphics library: loadable drivers, graphics modes on pc::framebuffer(), and the
-// drawing operations the plotting layer uses. It behaves like the BGI-style libraries
-// that PC programs of the time were written against:
+// drawing operations the plotting layer uses. How it behaves:
 //   - register a driver image read from a driver file, then init_graph(driver, mode);
 //   - every drawing coordinate is relative to the viewport's top-left corner;
 //   - with clipping on nothing is drawn outside the viewport, with it off nothing
@@ -126,7 +125,7 @@ int visual_page();
 // Clears the active page (pixels and text cells) to the background; the viewport
 // stays.
 void clear_device();
-// Clears the viewport to the background (pixels and the text cells inside it).
+// Clears the viewport to the background, pixels and the text cells wholly inside it.
 void clear_viewport();
 
 // --- drawing, in viewport coordinates -------------------------------------------------
@@ -135,7 +134,8 @@ void put_pixel(int x, int y, int colour);
 int get_pixel(int x, int y);
 void line(int x1, int y1, int x2, int y2);
 void rectangle(int x1, int y1, int x2, int y2);
-// Filled rectangle without outline, in the fill style; corners in any order.
+// Filled rectangle without outline, in the fill style; corners in any order. Text
+// cells it covers wholly lose their characters, as their pixels are painted over.
 void bar(int x1, int y1, int x2, int y2);
 // Circle of radius r; on screens whose pixels are not square its height is scaled so
 // that it looks round on a 4:3 display.

@@ -82,23 +82,23 @@ bool get_image(int x1, int y1, int x2, int y2, uint8_t* buffer, size_t buffer_si
   }
   const int bpp = state().info.bits_per_pixel();
   const int screen_w = state().info.width;
-  const Rect screen = detail::screen_rect();
   std::memset(buffer, 0, full_size(w, h));
   put16(buffer, w);
   put16(buffer + 2, h);
   buffer[4] = static_cast<uint8_t>(bpp);
   uint8_t* out = buffer + kHeaderSize;
   const size_t rb = row_bytes(w, bpp);
-  const int per_byte = 8 / bpp;
-  for (int y = 0; y < h; ++y, out += rb) {
-    for (int x = 0; x < w; ++x) {
-      const int sx = r.x1 + x, sy = r.y1 + y;
-      if (!screen.contains(sx, sy)) continue;
-      const int v = px[static_cast<size_t>(sy) * screen_w + sx];
-      const int shift = 8 - bpp * (x % per_byte + 1);
-      out[x / per_byte] |= static_cast<uint8_t>(v << shift);
+  // Only the part on the screen is read; the rest stays 0.
+  const Rect on = detail::intersect(detail::screen_rect(), r);
+  for (int sy = on.y1; sy <= on.y2; ++sy) {
+    const uint8_t* src = px + static_cast<size_t>(sy) * screen_w;
+    uint8_t* row = out + rb * static_cast<size_t>(sy - r.y1);
+    for (int sx = on.x1; sx <= on.x2; ++sx) {
+      const int bit = (sx - r.x1) * bpp;  // bit offset of the pixel in its row
+      row[bit >> 3] |= static_cast<uint8_t>(src[sx] << (8 - bpp - (bit & 7)));
     }
   }
+  out += rb * static_cast<size_t>(h);
   const detail::CellSpan span = detail::text_cells_centred_in(r);
   const Framebuffer& fb = framebuffer();
   put16(out, span.col0 * fb.cell_width - r.x1);
@@ -139,13 +139,13 @@ bool put_image(int x, int y, const uint8_t* buffer, size_t buffer_size) {
   const Rect clip = detail::intersect(detail::clip_rect(), dest);
   const int screen_w = state().info.width;
   const size_t rb = row_bytes(w, bpp);
-  const int per_byte = 8 / bpp, mask = (1 << bpp) - 1;
+  const int mask = (1 << bpp) - 1;
   for (int sy = clip.y1; sy <= clip.y2; ++sy) {
     const uint8_t* in = buffer + kHeaderSize + rb * static_cast<size_t>(sy - dest.y1);
+    uint8_t* dst = px + static_cast<size_t>(sy) * screen_w;
     for (int sx = clip.x1; sx <= clip.x2; ++sx) {
-      const int ix = sx - dest.x1;
-      const int shift = 8 - bpp * (ix % per_byte + 1);
-      px[static_cast<size_t>(sy) * screen_w + sx] = static_cast<uint8_t>((in[ix / per_byte] >> shift) & mask);
+      const int bit = (sx - dest.x1) * bpp;
+      dst[sx] = static_cast<uint8_t>((in[bit >> 3] >> (8 - bpp - (bit & 7))) & mask);
     }
   }
   // The cells under the image take the image's cells; a shift that is not a whole

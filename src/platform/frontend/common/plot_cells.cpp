@@ -59,10 +59,9 @@ std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int row
   return out;
 }
 
-std::string sixel_encode(const Framebuffer& fb, int scale_x, int scale_y) {
+std::string sixel_encode(const Framebuffer& fb, int w, int h) {
   const uint8_t* px = fb.visual_pixels();
-  if (px == nullptr || scale_x < 1 || scale_y < 1) return {};
-  const int w = fb.width * scale_x, h = fb.height * scale_y;
+  if (px == nullptr || w < 1 || h < 1) return {};
   std::string out = "\033Pq\"1;1;" + std::to_string(w) + ";" + std::to_string(h);
   char buf[64];
   for (int i = 0; i < 16; ++i) {
@@ -71,7 +70,9 @@ std::string sixel_encode(const Framebuffer& fb, int scale_x, int scale_y) {
                   int((rgb >> 8 & 255) * 100 / 255), int((rgb & 255) * 100 / 255));
     out += buf;
   }
-  auto pixel = [&](int x, int y) { return px[static_cast<size_t>(y / scale_y) * fb.width + x / scale_x] & 15; };
+  auto pixel = [&](int x, int y) {
+    return px[static_cast<size_t>(y * fb.height / h) * fb.width + x * fb.width / w] & 15;
+  };
   for (int band = 0; band < h; band += 6) {
     std::array<bool, 16> used{};
     for (int y = band; y < std::min(h, band + 6); ++y)

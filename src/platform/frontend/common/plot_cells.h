@@ -20,7 +20,7 @@ struct PlotCell {
 
 std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int rows);
 
-// Sixel graphics of the visual page, each pixel repeated scale_x / scale_y times.
-std::string sixel_encode(const Framebuffer& fb, int scale_x, int scale_y);
+// Sixel graphics of the visual page, resampled (nearest pixel) to width x height.
+std::string sixel_encode(const Framebuffer& fb, int width, int height);
 
 }  // namespace pc

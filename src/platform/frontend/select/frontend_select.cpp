@@ -27,10 +27,11 @@ std::unique_ptr<FrontEnd> make_headless() {
   return make_headless_front_end(*script, setting_or("KOVAL_DUMP_DIR", "."));
 }
 
-std::unique_ptr<FrontEnd> make_terminal() {
+std::unique_ptr<FrontEnd> make_terminal(std::string* why_not) {
 #ifdef KOVAL_HAVE_TERMINAL
-  return make_terminal_front_end();
+  return make_terminal_front_end(why_not);
 #else
+  if (why_not) *why_not = "this build has no terminal front end";
   return nullptr;
 #endif
 }
@@ -47,8 +48,9 @@ std::unique_ptr<FrontEnd> choose() {
   std::string which = setting_or("KOVAL_FRONTEND", setting("KOVAL_SCRIPT") ? "headless" : "");
   if (which == "headless") return make_headless();
   if (which == "terminal") {
-    auto fe = make_terminal();
-    if (!fe) fatal_stop("The terminal front end cannot run here: standard input and output must be a terminal.", 2);
+    std::string why;
+    auto fe = make_terminal(&why);
+    if (!fe) fatal_stop("The terminal front end cannot run here: " + why + ".", 2);
     return fe;
   }
   if (which == "sdl") {
@@ -60,8 +62,11 @@ std::unique_ptr<FrontEnd> choose() {
     fatal_stop("KOVAL_FRONTEND must be sdl, terminal or headless, not '" + which + "'", 2);
   if (setting("DISPLAY") || setting("WAYLAND_DISPLAY"))
     if (auto fe = make_window()) return fe;
-  if (auto fe = make_terminal()) return fe;
-  fatal_stop("No screen to run on: start from a terminal or a desktop, or set KOVAL_FRONTEND=headless with KOVAL_SCRIPT.", 2);
+  std::string why;
+  if (auto fe = make_terminal(&why)) return fe;
+  fatal_stop("No screen to run on (" + why +
+                 "): start from a terminal or a desktop, or set KOVAL_FRONTEND=headless with KOVAL_SCRIPT.",
+             2);
 }
 
 }  // namespace

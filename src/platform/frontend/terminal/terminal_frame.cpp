@@ -6,6 +6,7 @@ namespace pc::term {
 
 void compose_text_frame(const Cell* page, const CursorState& cursor, bool mono, TerminalFrame& out) {
   std::copy(page, page + kScreenCells, out.cells.begin());
+  out.unicode.fill(0);
   out.mono = mono;
   out.cursor = cursor_look(cursor, mono);
   // A cursor placed off the screen is not drawn, as on the PC.
@@ -33,7 +34,8 @@ DirtyRows diff_frames(const TerminalFrame& shown, const TerminalFrame& wanted) {
   for (int r = 0; r < kScreenRows; ++r) {
     RowRange& range = d[r];
     for (int c = 0; c < kScreenColumns; ++c) {
-      if (shown.at(c, r) == wanted.at(c, r)) continue;
+      if (shown.at(c, r) == wanted.at(c, r) && shown.unicode_at(c, r) == wanted.unicode_at(c, r))
+        continue;
       range.first = std::min(range.first, c);
       range.last = c;
     }

@@ -11,12 +11,16 @@ namespace pc::term {
 
 struct TerminalFrame {
   std::array<Cell, kScreenCells> cells{};
+  // A character outside code page 437 to show instead of a cell's own (0: none), for
+  // plots drawn in braille dots.
+  std::array<char32_t, kScreenCells> unicode{};
   bool mono = false;  // attributes as the monochrome adapter shows them
   CursorLook cursor = CursorLook::Hidden;
   int cursor_col = 1, cursor_row = 1;  // 1-based
 
   Cell& at(int col0, int row0) { return cells[row0 * kScreenColumns + col0]; }
   const Cell& at(int col0, int row0) const { return cells[row0 * kScreenColumns + col0]; }
+  char32_t unicode_at(int col0, int row0) const { return unicode[row0 * kScreenColumns + col0]; }
 };
 
 // The text screen: the visible page with its cursor.

@@ -39,10 +39,10 @@ struct ShownState {
 
 class TerminalFrontEnd final : public FrontEnd {
  public:
-  explicit TerminalFrontEnd(std::unique_ptr<TerminalSession> session)
+  TerminalFrontEnd(std::unique_ptr<TerminalSession> session, PlotStyle plots)
       : session_(std::move(session)),
         renderer_(Renderer::detect_depth(), STDOUT_FILENO),
-        graphics_(make_graphics_view()),
+        graphics_(make_graphics_view(plots)),
         start_(std::chrono::steady_clock::now()),
         layout_(session_->layout()) {}
 
@@ -209,6 +209,7 @@ class TerminalFrontEnd final : public FrontEnd {
       overlay_pointer(frame, x / cell.width, y / cell.height);
     }
     renderer_.draw(frame, layout_);
+    if (fb.active) graphics_->after_draw(fb, layout_, STDOUT_FILENO);
   }
 
   std::unique_ptr<TerminalSession> session_;
@@ -228,12 +229,13 @@ class TerminalFrontEnd final : public FrontEnd {
 
 std::unique_ptr<FrontEnd> make_terminal_front_end(std::string* why_not) {
   std::string reason;
+  const PlotStyle plots = choose_plot_style();  // asks the terminal while input is ours
   auto session = TerminalSession::open(reason);
   if (!session) {
     if (why_not) *why_not = reason;
     return nullptr;
   }
-  return std::make_unique<TerminalFrontEnd>(std::move(session));
+  return std::make_unique<TerminalFrontEnd>(std::move(session), plots);
 }
 
 }  // namespace pc

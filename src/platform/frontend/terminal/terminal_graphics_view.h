@@ -3,6 +3,8 @@
 
 #include "platform/framebuffer.h"
 #include "platform/frontend/terminal/terminal_frame.h"
+#include "platform/frontend/terminal/terminal_graphics_probe.h"
+#include "platform/frontend/terminal/terminal_layout.h"
 #include "platform/frontend/terminal/terminal_mouse.h"
 
 namespace pc::term {
@@ -13,14 +15,16 @@ class GraphicsView {
  public:
   virtual ~GraphicsView() = default;
   virtual void compose(const Framebuffer& fb, TerminalFrame& out) = 0;
+  // Called after the cells are out, for a view that draws pixels over them.
+  virtual void after_draw(const Framebuffer& /*fb*/, const Layout& /*layout*/, int /*fd*/) {}
   // How big one frame cell is in the driver's coordinates on this screen.
   virtual DriverCell driver_cell(const Framebuffer& fb) const {
     return DriverCell{fb.cell_width, fb.cell_height};
   }
 };
 
-// The view used now: the text the program wrote on the graphics screen (its key line,
-// read-outs, headings) and a notice that the plot itself is not drawn here.
-std::unique_ptr<GraphicsView> make_graphics_view();
+// Braille: curves as dots in their colours, the program's text as characters on top.
+// Sixel: the framebuffer itself as an image over the screen's cells.
+std::unique_ptr<GraphicsView> make_graphics_view(PlotStyle style = PlotStyle::Braille);
 
 }  // namespace pc::term

@@ -72,7 +72,7 @@ short Renderer::pair_for(short fg, short bg) {
   return slot;
 }
 
-void Renderer::put_cell(int line, int col, Cell c, bool mono) {
+void Renderer::put_cell(int line, int col, Cell c, bool mono, char32_t unicode) {
   const CellStyle cs = mono ? mono_adapter_style(c.attr) : colour_adapter_style(c.attr);
   const TermStyle ts = term_style(cs, depth_);
   attr_t a = A_NORMAL;
@@ -82,7 +82,8 @@ void Renderer::put_cell(int line, int col, Cell c, bool mono) {
   const short pair = depth_ == ColourDepth::None ? 0 : pair_for(ts.fg, ts.bg);
   // A glyph in its own background colour shows nothing; a blank says so in any terminal.
   const bool invisible = cs.fg == cs.bg && !cs.underline;
-  const wchar_t text[2] = {invisible ? L' ' : glyphs_[c.ch], 0};
+  const wchar_t glyph = unicode != 0 ? static_cast<wchar_t>(unicode) : glyphs_[c.ch];
+  const wchar_t text[2] = {invisible ? L' ' : glyph, 0};
   cchar_t cc;
   setcchar(&cc, text, a, pair, nullptr);
   // The bottom-right cell of the terminal reports an error (the cursor cannot move
@@ -123,7 +124,7 @@ void Renderer::draw(const TerminalFrame& frame, const Layout& layout) {
   const DirtyRows dirty = valid_ ? diff_frames(shown_, frame) : all_dirty();
   for (int r = 0; r < kScreenRows; ++r)
     for (int c = dirty[r].first; c <= dirty[r].last; ++c)
-      put_cell(layout.top + r, layout.left + c, frame.at(c, r), frame.mono);
+      put_cell(layout.top + r, layout.left + c, frame.at(c, r), frame.mono, frame.unicode_at(c, r));
   shown_ = frame;
   valid_ = true;
   show_cursor(frame, layout);

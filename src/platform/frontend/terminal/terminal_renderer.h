@@ -27,7 +27,7 @@ class Renderer {
   void draw_too_small(const Layout& layout);
 
  private:
-  void put_cell(int line, int col, Cell c, bool mono);
+  void put_cell(int line, int col, Cell c, bool mono, char32_t unicode = 0);
   short pair_for(short fg, short bg);
   void show_cursor(const TerminalFrame& frame, const Layout& layout);
   // Sets the look through the library; a shape change to send after its output.
