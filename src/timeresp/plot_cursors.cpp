@@ -200,6 +200,11 @@ void pixel_to_world(PixelPoint p, WorldPoint& w) {
   w.y = world_y(p.y);
 }
 
+void key_row_clear() {
+  gtext_goto(1, 25);
+  gtext_clear_eol();
+}
+
 void plot_hard_copy() {
   gtext_goto(79, 25);
   if (!key_line_mode) gtext_clear_eol();
@@ -212,6 +217,7 @@ void crosshair_run(FreeCrosshair& cursor) {
   bool keys_at_rest = true, mouse_at_rest = true, tracking = false;
   if (key_line_mode) {
     key_strip_save(kKeyStripSlot);
+    key_row_clear();
     gkey_line_cursor();
   }
   cursor.open();

@@ -71,6 +71,10 @@ void readout_area_store(int k, int column, int row);
 void world_to_pixel(WorldPoint w, PixelPoint& p);
 void pixel_to_world(PixelPoint p, WorldPoint& w);
 
+// Row 25 of the plot emptied for a key line of its own: a shorter line drawn over a
+// longer one would leave the end of the old one standing.
+void key_row_clear();
+
 // The P key on a plot: the screen to the printer, the plot left as it is.
 void plot_hard_copy();
 

@@ -69,6 +69,7 @@ class TimeCurveCursor final : public CurveCursor {
 void panel_prepare() {
   if (key_line_mode) {
     key_strip_save(kKeyStripSlot);
+    key_row_clear();
     gkey_line_plusminus();
   }
   readout_area_store(kReadoutSlot, kPanelColumn, kPanelRow);

@@ -14,8 +14,8 @@ void time_table();
 bool time_discretize_entry();
 // Entry 1: another input signal, typed by the user.
 void input_signal_entry();
-// At the screen's entry: the unit step applied to the current system, or the note that
-// a system with five poles is analysed without an input.
+// work_system := current_system with the unit step applied, or without an input when
+// the system has five poles already.
 void input_step_apply();
 // Row 22 under the menu: which input is applied.
 void input_status_write();

@@ -70,7 +70,6 @@ void input_step_apply() {
       input_applied = true;
     }
   }
-  input_status_write();
 }
 
 void input_reapply() {

@@ -159,6 +159,7 @@ void plot_draw() {
 
 void plot_key_line() {
   if (key_line_mode) {
+    key_row_clear();
     gtext_goto(1, 25);
     key_item_draw(true, 3, 1, 8, " F1", pc::scan::F1, label_f1.view());
     gtext_goto(11, 25);

@@ -185,6 +185,7 @@ void time_screen() {
   entry_pole_count = current_system.pole_count;
   main_choice = 1;
   input_step_apply();
+  input_status_write();
   properness_check();
   help_forget();
   help_topic = "TIMEHLP";
