@@ -112,8 +112,7 @@ void stored_curve_draw() {
   if (discrete_plot) return;
   // Stars on every eighth stored point tell the stored curve from the current one.
   PointArray marks;
-  int m = 0;
-  for (int i = kStarSpacing; i <= c.curve_count; i += kStarSpacing) marks.point(++m) = c.curve_points.point(i);
+  const int m = star_points(c.curve_points, c.curve_count, marks);
   axes_area_mark = true;
   curve_draw(marks, 1, -m, -kStar, 3, 0);
 }

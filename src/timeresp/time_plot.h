@@ -27,8 +27,6 @@ extern bool plot_drawn;
 
 // Points of a continuous response that are stored with it.
 constexpr int kStoredContinuousCount = 99;
-// Every this many stored points of a continuous curve carries a star.
-constexpr int kStarSpacing = 8;
 
 // The options that start afresh at each visit of the time-response screen.
 void time_plot_visit_start();

@@ -66,3 +66,10 @@ int time_plot_points(ResponseExpansion& ex, double range, PointArray& points) {
   }
   return n;
 }
+
+int star_points(const PointArray& curve, int count, PointArray& marks) {
+  int m = 0;
+  for (int i = kStarSpacing; i <= count && i <= kPointCapacity; i += kStarSpacing)
+    marks.point(++m) = curve.point(i);
+  return m;
+}

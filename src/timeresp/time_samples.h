@@ -31,3 +31,9 @@ int table_samples(int16_t last_sample, double T, double range, int16_t samples[k
 // to the hundredth point or the first one beyond range (included), and never fewer than
 // kMinCurvePoints. Returns the number of points.
 int time_plot_points(ResponseExpansion& ex, double range, PointArray& points);
+
+// Every this many points of a stored continuous curve carries a star.
+constexpr int kStarSpacing = 8;
+// The starred points of a stored continuous curve of count points (8, 16, ... up to
+// count) into marks; returns how many.
+int star_points(const PointArray& curve, int count, PointArray& marks);

@@ -38,6 +38,8 @@ constexpr int kDiscreteFractionsText = 8;
 constexpr int kMenuCol = 19, kMenuRow = 5;
 // The unreadable-entry message has this much room right of a field.
 constexpr size_t kMessageRoom = 20;
+// The quick editor's corner over the text displays: clear of the titles and headings.
+constexpr uint8_t kQuickEditCol = 18, kQuickEditRow = 3;
 
 int menu_entries() { return work_system.discrete ? kDiscreteEntries : kContinuousEntries; }
 
@@ -79,6 +81,7 @@ void expansion_ensure(int entry) {
 // edit on F6.
 void display_command_wait() {
   edit_allowed = true;
+  quick_edit_place_for_text();
   for (;;) {
     const SystemRecord work_before = work_system;
     bool changed = false;
@@ -158,6 +161,11 @@ bool time_range_read(int width, int decimals) {
   cursor_off();
   help_enabled = help_before;
   return taken;
+}
+
+void quick_edit_place_for_text() {
+  quick_edit_col = kQuickEditCol;
+  quick_edit_row = kQuickEditRow;
 }
 
 void after_quick_edit(bool changed, const SystemRecord& work_before) {

@@ -54,6 +54,8 @@ void input_reapply();
 // The properness test of the response transform: the message and the choice to leave
 // when it fails. True when the transform can be analysed.
 bool properness_check();
+// Where the quick editor opens over the text displays.
+void quick_edit_place_for_text();
 // After a quick edit: the input applied to the new system and the expansion to be made
 // again, or, when nothing was adopted, work_system as it was before.
 void after_quick_edit(bool changed, const SystemRecord& work_before);

@@ -153,6 +153,7 @@ void time_table() {
   if (!(redraw_after_edit && last_display == 4) && !time_range_read(8, 3)) return;
   last_display = 4;
   edit_allowed = true;
+  quick_edit_place_for_text();
   pc::clrscr();
   heading_write(3);
   table_write();

@@ -106,3 +106,19 @@ TEST(SampleOfTime, RoundsAndStaysWithinSixteenBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored continuous curve keeps 99 points; every eighth carries a star: 12 of them.
+TEST(StarPoints, EveryEighthOfTheNinetyNineStoredPoints) {
+  PointArray curve;
+  for (int i = 1; i <= 100; ++i) curve.point(i) = {static_cast<float>(i), static_cast<float>(-i)};
+  PointArray marks;
+  ASSERT_EQ(star_points(curve, 99, marks), 12);
+  for (int j = 1; j <= 12; ++j) {
+    EXPECT_EQ(marks.point(j).x, 8.0f * j);
+    EXPECT_EQ(marks.point(j).y, -8.0f * j);
+  }
+}
+
+}  // namespace

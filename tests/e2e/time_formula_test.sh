@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The time-response screen's menu and its two formula displays, checked against the
+# partial fractions and inverse transforms worked out by hand.
+. "$(dirname "$0")/time_lib.sh"
+bar13=$(printf '─%.0s' $(seq 13))
+bar23=$(printf '─%.0s' $(seq 23))
+
+# Unit step into 1/(s + 1): X(s) = 1/(s(s + 1)) = -1/(s + 1) + 1/s, x(t) = 1 - e^-t.
+run_time "s K=1 p=-1" '
+dump menu
+key Down Down Enter
+dump formula
+key Esc Esc'
+check "first order status" "$RUN_STATUS" 0
+check_row menu 22 1 "Input: unit step. Entry 1 defines another input."
+check_row menu 20 19 "╚"
+check_row menu 18 21 "Discretize (step invariant)"
+check_row formula 1 18 "Time function x(t)"
+check_row formula 4 1 "x(t)  =  {[ -  1.000 ]exp( -1.00t)                                              "
+check_row formula 6 1 "            +  1.000}ε(t)                                                       "
+check_row formula 5 1 "$(printf '%80s' '')"
+# Esc in the menu goes back to the main menu with the focus on this screen's entry.
+check "first order leaves on entry 2" "$(field main_choice)" 2
+
+# Unit step into 1/(s² + 2s + 5): the residue at -1 + 2j is -0.1 + 0.05j, so
+# X(s) = -0.2(s + 1)/((s + 1)² + 2²) - 0.1·2/((s + 1)² + 2²) + 0.2/s and
+# x(t) = 0.2 - e^-t (0.2 cos 2t + 0.1 sin 2t).
+run_time "s K=1 p=-1:2" '
+key Down Enter
+dump fractions
+key Esc Down Enter
+dump formula
+key Esc Esc'
+check "pair status" "$RUN_STATUS" 0
+check_row fractions 1 18 "Partial-fraction expansion of X(s)"
+check_row fractions 3 24 "s + 1.0000                        2.0000"
+check_row fractions 4 1 "X(s)  =  [-0.2000${bar23}  - 0.1000${bar23}"
+check_row fractions 5 30 "2         2                       2         2"
+check_row fractions 6 18 "(s + 1.0000)  + 2.0000            (s + 1.0000)  + 2.0000"
+check_row fractions 9 17 "0.2000"
+check_row fractions 10 11 " + ${bar13} ]"
+check_row fractions 11 26 "1"
+check_row fractions 12 14 "(s + 0.0000)"
+check_row formula 4 1 "x(t)  =  {[ -  0.200 cos(  2.00t) -  0.100 sin(  2.00t) ]exp( -1.00t)"
+check_row formula 6 11 "  +  0.200}ε(t)"
+
+# Five real poles: the fifth row goes onto a second page, which a key or a click (with
+# a mouse, as the prompt says) brings up.
+KOVAL_MOUSE=on run_time "s K=1 p=-1 p=-2 p=-3 p=-4 p=-5" '
+dump menu
+key Down Enter
+dump page1
+key Enter
+dump page2
+key Esc Esc'
+check_row menu 22 1 "  5 poles already: no input is added, G itself is analysed"
+check_row page1 3 17 "0.0417"
+check_row page1 6 14 "(s + 5.0000)"
+check_row page1 24 14 "(s + 2.0000)"
+check_row page1 25 1 "Press a key or click for the next page"
+check_row page2 2 1 "(continued)"
+check_row page2 4 11 " + ${bar13} ]"
+check_row page2 6 14 "(s + 1.0000)"
+run_time "s K=1 p=-1 p=-2 p=-3 p=-4 p=-5" '
+key Down Enter
+dump page1
+key Esc Esc'
+check_row page1 25 1 "$(printf '%80s' '')"
+
+# The discrete step into 1/(z - 0.5): X(z)/z = -2/(z - 0.5) + 2/(z - 1), so
+# x(k) = 2 - 2·0.5^k, and at t = kT with T = 0.1 the exponent is ln 0.5 / 0.1 = -6.93.
+run_time "z T=0.1 K=1 p=0.5" '
+dump menu
+key Down Enter
+dump fractions
+key Esc Down Enter
+dump formula
+key Esc Esc'
+check "discrete status" "$RUN_STATUS" 0
+check_row menu 8 21 "Partial fractions of X(z)/z"
+check_row menu 18 19 "╚"
+check_row menu 20 19 " "
+check_row fractions 1 18 "Partial-fraction expansion of X(z)/z"
+check_row fractions 4 1 "X(z) = z*[ - ${bar13}"
+check_row fractions 3 17 "2.0000"
+check_row fractions 6 14 "(z - 0.5000)"
+check_row fractions 12 14 "(z - 1.0000)"
+check_row formula 4 1 "x(t)  =  {[ -  2.000 ]exp( -6.93t)"
+check_row formula 6 11 "  +  2.000}ε(t)"
+
+# As many zeros as poles in X(s) = (s + 2)(s + 3)/(s(s + 1)): not analysed at all.
+run_time "s K=1 p=-1 z=-2 z=-3" '
+dump improper
+key Enter'
+check "improper status" "$RUN_STATUS" 0
+check_row improper 11 1 "The response transform has too many zeros to be analysed here"
+check_row improper 13 30 " OK -Continue"
+check "improper leaves the screen" "$(field main_choice)" 11
+finish

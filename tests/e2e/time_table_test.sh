@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The value table of the time-response screen: its rows for both kinds of system, the
+# step between discrete rows, and the query column.
+. "$(dirname "$0")/time_lib.sh"
+
+# The discrete step into 1/(z - 0.5): x(k) = 2 - 2·0.5^k. With T = 0.1 and the range 1
+# there are 10 samples, so one sample a row, and the row k = 11 (t = 1.1) is the last.
+run_time "z T=0.1 K=1 p=0.5" '
+key Down Down Down Enter
+dump prompt
+type "1"
+key Enter
+dump table
+key Esc Esc'
+check "tenth status" "$RUN_STATUS" 0
+check_row prompt 1 20 "Table of x(t)"
+check_row prompt 10 1 "Time range: end time (s) = "
+check_row table 1 3 "n     time      x(t)"
+check_row table 1 33 "n     time      x(t)"
+check_row table 3 2 " 0    0.000    0.00000"
+check_row table 4 2 " 1    0.100    1.00000"
+check_row table 5 2 " 2    0.200    1.50000"
+check_row table 13 2 "10    1.000    1.99805"
+check_row table 14 2 "11    1.100    1.99902"
+check_row table 15 1 "$(printf '%80s' '')"
+
+# T = 0.01 and the range 5: 500 samples, a step of 500 div 20 + 1 = 26, and twenty-one
+# rows up to k = 520 (t = 5.2).
+run_time "z T=0.01 K=1 p=0.5" '
+key Down Down Down Enter
+type "5"
+key Enter
+dump table
+key Esc Esc'
+check_row table 4 2 "26    0.260    2.00000"
+check_row table 22 2 "494    4.940    2.00000"
+check_row table 23 2 "520    5.200    2.00000"
+
+# A continuous table: 1 - e^-t at t = 0, 0.5, ..., 10; then the query column takes a
+# time one row at a time and refuses what is not a number.
+KOVAL_MOUSE=on run_time "s K=1 p=-1" '
+key Down Down Down Enter
+type "10"
+key Enter
+dump table
+type "abc"
+key Enter
+dump refused
+type "2"
+key Enter
+dump taken
+type "0.5"
+key Enter
+dump second
+key Esc Esc'
+check "continuous status" "$RUN_STATUS" 0
+check_row table 1 3 "   time      x(t)"
+check_row table 3 2 "   0.000    0.00000"
+check_row table 4 2 "   0.500    0.39347"
+check_row table 5 2 "   1.000    0.63212"
+check_row table 23 2 "  10.000    0.99995"
+check_row table 24 2 "Another time t (s): "
+check_row refused 24 40 "That is not a number"
+check_row refused 24 23 "$(printf '%17s' '')"
+check_row refused 3 32 "$(printf '%49s' '')"
+check_row taken 3 32 "   2.000    0.86466"
+check_row taken 24 23 "$(printf '%58s' '')"
+check_row second 3 32 "   2.000    0.86466"
+check_row second 4 32 "   0.500    0.39347"
+# The main table stays as it was.
+check_row second 3 2 "   0.000    0.00000"
+finish
