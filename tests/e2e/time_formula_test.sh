@@ -96,4 +96,21 @@ check "improper status" "$RUN_STATUS" 0
 check_row improper 11 1 "The response transform has too many zeros to be analysed here"
 check_row improper 13 30 " OK -Continue"
 check "improper leaves the screen" "$(field main_choice)" 11
+# F9 and Shift+F9 on a display carry out the next or the previous entry at once; F10
+# leaves the screen for the main menu, Alt+X the program.
+run_time "s K=1 p=-1" '
+key Down Enter
+key F9
+dump next
+key S-F9
+dump previous
+key F10'
+check "navigation status" "$RUN_STATUS" 0
+check_row next 1 18 "Time function x(t)"
+check_row previous 1 18 "Partial-fraction expansion of X(s)"
+check "F10 leaves" "$(field main_choice) $(field exit)" "11 0"
+run_time "s K=1 p=-1" '
+key Down Down Enter
+key A-X'
+check "Alt+X leaves the program" "$(field main_choice) $(field exit)" "11 1"
 finish

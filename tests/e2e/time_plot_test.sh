@@ -98,6 +98,26 @@ check "one sample on" "$(panel_k plus)" "$((k1 + 1))"
 near "value of the next sample" "$(panel_x plus)" "$(awk -v k="$k1" 'BEGIN { print 2 - 2 * 0.5 ^ (k + 1) }')" 0.00005
 golden time_plot_discrete plot
 
+# A range of zero or below has no plot: it is asked for again. Leaving the options with
+# F10 ends the screen.
+run_time "s K=1 p=-1" '
+key Down Down Down Down Enter
+type "0"
+key Enter
+dump zero
+type "2"
+key Enter
+wait 100
+dump plot
+key Esc Down Enter
+dump options
+key F10'
+check "range status" "$RUN_STATUS" 0
+check_row zero 10 1 "Time range: end time (s) =  0.000Enter a valid number"
+check_row plot 1 30 "Time response x(t)"
+check_row options 2 13 "Options of the time plot"
+check "F10 in the options leaves" "$(field main_choice)" 11
+
 # The stored curve: 1 - e^-t stored and shown, then the system changed by the quick edit
 # on the plot to 1/(s + 2): the plot comes back at once with 1 - e^-2t and the stored
 # curve with its twelve stars.
