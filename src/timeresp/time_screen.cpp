@@ -141,8 +141,10 @@ bool time_range_read(int width, int decimals) {
   pc::write(lang_b[59].view());
   color_normal();
   const int col = pc::wherex(), row = pc::wherey();
-  const bool help_before = help_enabled;
+  const bool help_before = help_enabled, esc_before = esc_cancels;
   help_enabled = true;
+  // Esc at the prompt goes back to the menu.
+  esc_cancels = true;
   cursor_on();
   bool taken = false;
   for (;;) {
@@ -160,6 +162,7 @@ bool time_range_read(int width, int decimals) {
   }
   cursor_off();
   help_enabled = help_before;
+  esc_cancels = esc_before;
   return taken;
 }
 
@@ -229,6 +232,8 @@ void time_screen() {
     }
     menu_count = static_cast<uint8_t>(menu_entries());
     entry_run(main_choice);
+    // Alt+X at any prompt of an entry leaves the program.
+    if (exit_requested) main_choice = kLeave;
   }
 
   help_forget();
