@@ -117,8 +117,8 @@ void stored_curve_draw() {
   curve_draw(marks, 1, -m, -kStar, 3, 0);
 }
 
-// The plot from the points of this visit, with axes, stored curve and date.
-void plot_draw() {
+// Graphics mode for the plot, with the mouse and the printer set for it.
+void plot_mode_enter() {
   help_requested = false;
   color_normal();
   pc::clrscr();
@@ -128,32 +128,6 @@ void plot_draw() {
   gconsole_backspace = true;
   mouse_for_the_plot();
   print_mode = plot_print_mode();
-
-  window_reset(1, 0, 0, graphics_max_column, graphics_max_y - bottom_reserve());
-  window_header_set(1, lang_b[63].str());
-  window_select(1);
-  plot_color_set(curve_colors[0]);
-  gtext_color_set(curve_colors[0]);
-  clip_on = true;
-  plot_world_fit(plot_point_count);
-  window_frame_draw();
-  axes_draw(kAxisLinear, plot_option_4 ? -kAxisLinear : kAxisLinear, 0, 0, 0, 0, kStyleSolid,
-            kStyleSolid, false, "sec  ", "     ");
-
-  plot_color_set(curve_colors[1]);
-  if (response_expansion.discrete) {
-    curve_draw(plot_points, 1, -plot_point_count, -kCircle, 1, sticks ? kSticksToAxis : 0);
-  } else {
-    curve_draw(plot_points, 1, -kPlotPoints, 0, 0, 0);
-  }
-  stored_curve_draw();
-
-  plot_color_set(curve_colors[0]);
-  small_text_draw(date_text.str(), 1, 30, graphics_max_column * 8 - 100);
-  edit_allowed = true;
-  quick_edit_col = cell_width_class == 2 ? 36 : 32;
-  quick_edit_row = static_cast<uint8_t>((text_cell_class == 1 ? 17 : 15) - entry_pole_count);
-  gtext_color_set(15);
 }
 
 void plot_key_line() {
@@ -231,6 +205,34 @@ void plot_leave() {
 
 }  // namespace
 
+void time_plot_picture_draw() {
+  window_reset(1, 0, 0, graphics_max_column, graphics_max_y - bottom_reserve());
+  window_header_set(1, lang_b[63].str());
+  window_select(1);
+  plot_color_set(curve_colors[0]);
+  gtext_color_set(curve_colors[0]);
+  clip_on = true;
+  plot_world_fit(plot_point_count);
+  window_frame_draw();
+  axes_draw(kAxisLinear, plot_option_4 ? -kAxisLinear : kAxisLinear, 0, 0, 0, 0, kStyleSolid,
+            kStyleSolid, false, "sec  ", "     ");
+
+  plot_color_set(curve_colors[1]);
+  if (response_expansion.discrete) {
+    curve_draw(plot_points, 1, -plot_point_count, -kCircle, 1, sticks ? kSticksToAxis : 0);
+  } else {
+    curve_draw(plot_points, 1, -kPlotPoints, 0, 0, 0);
+  }
+  stored_curve_draw();
+
+  plot_color_set(curve_colors[0]);
+  small_text_draw(date_text.str(), 1, 30, graphics_max_column * 8 - 100);
+  edit_allowed = true;
+  quick_edit_col = cell_width_class == 2 ? 36 : 32;
+  quick_edit_row = static_cast<uint8_t>((text_cell_class == 1 ? 17 : 15) - entry_pole_count);
+  gtext_color_set(15);
+}
+
 void time_plot_visit_start() {
   store_request = false;
   show_stored = false;
@@ -263,7 +265,8 @@ void time_plot() {
   plot_drawn = true;
 
   for (;;) {
-    plot_draw();
+    plot_mode_enter();
+    time_plot_picture_draw();
     const bool help = plot_key_loop();
     plot_leave();
     if (!help) break;

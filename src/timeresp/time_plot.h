@@ -32,6 +32,9 @@ constexpr int kStoredContinuousCount = 99;
 void time_plot_visit_start();
 
 void time_plot();          // entry 5
+// The plot of plot_points in graphics mode: window, axes, the curve, the stored curve
+// and the date.
+void time_plot_picture_draw();
 void time_plot_options();  // entry 6
 // F4 on the plot: the free cross-hair, then the cursor on the response.
 void time_readout_cursor();
