@@ -10,15 +10,6 @@ printf 'dist' > "$KOVAL_E2E_WORK/MAINDIR.SEL"
 # run_script leaves them. Every script starts with "wait 5000": the title screen.
 run_koval() { KOVAL_DATE="${KOVAL_DATE:-1996-03-07}" run_script "$KOVAL" "$@"; }
 
-# cells DUMP ROW COL LEN, counted in characters: the screens hold box and arrow
-# characters, which take more than one byte in the dumps.
-cells() {
-  local LC_ALL=C.UTF-8
-  local r
-  r=$(row "$1" "$2")
-  printf '%s\n' "${r:$(($3 - 1)):$4}"
-}
-
 # lang_text SLOT: the text of a slot in the English language source, without the
 # hot-key mark of menu entries and option labels.
 lang_text() {
