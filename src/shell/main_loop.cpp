@@ -68,8 +68,8 @@ void continuous_hint_draw() {
   part(lang_a[105].view());
 }
 
-// Menu and options box until an entry is chosen; false when the loop is to skip the
-// screens (help asked for).
+// Menu and options box until the menu is left: an entry chosen, help asked for, or
+// closed; the options box always leads back to the menu.
 void menu_and_options() {
   for (;;) {
     main_menu_show();
