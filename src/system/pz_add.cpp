@@ -4,15 +4,13 @@
 #include "shell/language.h"
 #include "shell/main_state.h"
 #include "system/input_menu.h"
+#include "system/roots_entry.h"
 #include "system/system_record.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
-
-// The root entry of the pole-zero form, shared with it.
-void roots_entry(RootList& list, uint8_t count, int list_number, bool root_form_flag);
 
 namespace {
 
