@@ -4,35 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "graphics/axes.h"
 #include "graphics/curves.h"
 #include "graphics/display.h"
-#include "graphics/graphics_start.h"
 #include "graphics/gtext.h"
-#include "graphics/neighbours.h"
 #include "graphics/plot_draw.h"
-#include "graphics/plot_layer.h"
 #include "graphics/plot_style.h"
 #include "graphics/plot_windows.h"
+#include "graphics_bench_start.h"
 
 namespace {
-
-void graphics_start_once() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  const char* dist = std::getenv("KOVAL_DIST_DIR");
-  program_dir = dist ? std::string(dist) + "/"
-                     : (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
-                        "dist/")
-                           .string();
-  graphics_init();
-  plot_layer_init();
-  graphics_on();  // no selection file: the detected VGA, 640x480
-}
 
 PointArray bode_points() {
   PointArray p;

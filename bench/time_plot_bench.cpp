@@ -1,17 +1,9 @@
 // The time plot at 640x480: the points of a 100-point response computed and the plot
 // drawn, and one step of the cursor (the cross-hair taken away and drawn again over its
-// stored background). Fonts and drivers come from KOVAL_DIST_DIR, or the dist folder
-// beside the build's bin folder.
+// stored background).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "graphics/axes.h"
-#include "graphics/graphics_start.h"
-#include "graphics/neighbours.h"
-#include "graphics/plot_layer.h"
 #include "graphics/plot_windows.h"
 #include "numeric/roots.h"
 #include "system/system_record.h"
@@ -19,22 +11,9 @@
 #include "timeresp/plot_cursors.h"
 #include "timeresp/time_plot.h"
 #include "timeresp/time_samples.h"
+#include "graphics_bench_start.h"
 
 namespace {
-
-void graphics_start_once() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  const char* dist = std::getenv("KOVAL_DIST_DIR");
-  program_dir = dist ? std::string(dist) + "/"
-                     : (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() /
-                        "dist/")
-                           .string();
-  graphics_init();
-  plot_layer_init();
-  graphics_on();  // no selection file: the detected VGA, 640x480
-}
 
 // The step response of a system of order four: a complex pair, a double real pole and
 // the step's pole.

@@ -189,12 +189,7 @@ bool time_discretize() {
 bool time_discretize_entry() {
   help_section = 7;
   edit_allowed = false;
-  color_normal();
-  pc::clrscr();
-  pc::gotoxy(23, 1);
-  color_bright();
-  pc::write(lang_b[64].view());
-  color_normal();
+  screen_title_write(23, 1, lang_b[64].view());
   key_line_draw();
   const bool shown = time_discretize();
   click_zones_clear();

@@ -106,16 +106,15 @@ int real_pole_terms(const SystemRecord& sys, double p, RealTerms& r) {
   return m;
 }
 
-// t / T rounded to the nearest sample index, held within the 16-bit range.
-int16_t sample_index(double t, double T) {
+}  // namespace
+
+int16_t sample_of_time(double t, double T) {
   const long double v = std::roundl(static_cast<long double>(t) / T);
   if (std::isnan(v)) return 0;
   if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
   if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
   return static_cast<int16_t>(v);
 }
-
-}  // namespace
 
 double factorial(int n) {
   long double f = 1;
@@ -211,7 +210,7 @@ double response_at_time(const ResponseExpansion& ex, double t) {
 double response_at_time(double t) { return response_at_time(response_expansion, t); }
 
 void discrete_prepare(ResponseExpansion& ex, double t_max) {
-  ex.last_sample = sample_index(t_max, ex.sample_time);
+  ex.last_sample = sample_of_time(t_max, ex.sample_time);
   for (int i = 1; i <= ex.complex_count; ++i) {
     const double rho = cx_abs(ex.poles[i]);
     ex.negative[i] = false;

@@ -75,6 +75,9 @@ void expansion_compute();  // work_system into response_expansion
 double response_at_time(const ResponseExpansion& ex, double t);
 double response_at_time(double t);
 
+// t / T rounded to the nearest sample index, held within the 16-bit range.
+int16_t sample_of_time(double t, double T);
+
 // Fills the discrete evaluation aids and last_sample for samples up to t_max.
 void discrete_prepare(ResponseExpansion& ex, double t_max);
 void discrete_prepare(double t_max);

@@ -46,17 +46,8 @@ const char* sign_of(double x) { return x < 0 ? "-" : "+"; }
 // The sign in (v - p): minus for a pole on the positive side.
 const char* pole_sign(double p) { return p > 0 ? "-" : "+"; }
 
-void title_write(int col, std::string_view title) {
-  color_normal();
-  pc::clrscr();
-  pc::gotoxy(col, 1);
-  color_bright();
-  pc::write(title);
-  color_normal();
-}
-
 void pf_title() {
-  title_write(18, response_expansion.discrete ? lang_b[123].view() : lang_b[55].view());
+  screen_title_write(18, 1, response_expansion.discrete ? lang_b[123].view() : lang_b[55].view());
 }
 
 // Waits for a key or a click and takes it.
@@ -229,7 +220,7 @@ void time_formula_show() {
   last_display = 3;
   const ResponseExpansion& ex = response_expansion;
   const int nc = ex.complex_count, rows = ex.complex_count + ex.group_count;
-  title_write(18, lang_b[57].view());
+  screen_title_write(18, 1, lang_b[57].view());
   put(1, 4, "x(t)  =  {");
   int row = 4;
   for (int i = 1; i < nc; i += 2, row += 2) put(11, row, pair_term(i, i == 1, i + 1 == rows));

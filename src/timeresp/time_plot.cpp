@@ -243,12 +243,7 @@ void time_plot() {
   label_f10 = lang_a[49].view();
   help_section = 5;
   direct_entry = false;
-  color_normal();
-  pc::clrscr();
-  pc::gotoxy(18, 1);
-  color_bright();
-  pc::write(lang_b[61].view());
-  color_normal();
+  screen_title_write(18, 1, lang_b[61].view());
   if (!(redraw_after_edit && last_display == 5) && !time_range_read(6, 2)) {
     help_section = 0;
     label_f10 = lang_a[26].view();

@@ -8,6 +8,7 @@
 #include "shell/main_state.h"
 #include "system/system_record.h"
 #include "timeresp/time_plot.h"
+#include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/key_lines.h"
 #include "tui/menus.h"
@@ -52,12 +53,7 @@ void options_write_back() {
 void options_menu_draw() {
   menu_col = kMenuCol;
   menu_row = kMenuRow;
-  color_normal();
-  pc::clrscr();
-  pc::gotoxy(13, 2);
-  color_bright();
-  pc::write(lang_b[67].view());
-  color_normal();
+  screen_title_write(13, 2, lang_b[67].view());
   key_line_esc(lang_a[81].view());
   label_f8 = lang_a[53].view();
   int col = kMenuCol, row = kMenuRow, width = 0;

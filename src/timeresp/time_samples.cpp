@@ -3,14 +3,6 @@
 #include <cmath>
 #include <limits>
 
-int16_t sample_of_time(double t, double T) {
-  const long double v = std::roundl(static_cast<long double>(t) / T);
-  if (std::isnan(v)) return 0;
-  if (v > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-  if (v < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-  return static_cast<int16_t>(v);
-}
-
 namespace {
 
 // Times and ranges are typed in decimals that binary reals hold only nearly: a sample

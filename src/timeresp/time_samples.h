@@ -13,9 +13,6 @@ constexpr int kPlotPoints = 100;
 // A curve needs this many points to be drawn at all.
 constexpr int kMinCurvePoints = 3;
 
-// t / T rounded to the nearest sample, held within the 16-bit range of sample indices.
-int16_t sample_of_time(double t, double T);
-
 // Samples between table rows of a discrete system (last_sample div 20 + 1), and between
 // plot points (last_sample div 100 + 1); never below one sample.
 int16_t table_sample_step(int16_t last_sample);

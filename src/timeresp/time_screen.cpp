@@ -132,6 +132,15 @@ void time_screen_init() {
   time_range = 0;
 }
 
+void screen_title_write(int col, int row, std::string_view title) {
+  color_normal();
+  pc::clrscr();
+  pc::gotoxy(col, row);
+  color_bright();
+  pc::write(title);
+  color_normal();
+}
+
 void expansion_invalidate() { response_expansion.expansion_done = false; }
 bool response_expansion_valid() { return response_expansion.expansion_done; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "numeric/complex.h"
 #include "system/system_record.h"
@@ -43,6 +44,8 @@ void time_screen_init();
 
 // --- shared by the screen's entries ---------------------------------------------------
 
+// A cleared screen with its title at (col, row) in the bright colour.
+void screen_title_write(int col, int row, std::string_view title);
 // The expansion must be made again (the system or the input changed).
 void expansion_invalidate();
 bool response_expansion_valid();

@@ -144,12 +144,7 @@ void query_loop() {
 
 void time_table() {
   help_section = 4;
-  color_normal();
-  pc::clrscr();
-  pc::gotoxy(20, 1);
-  color_bright();
-  pc::write(lang_b[58].view());
-  color_normal();
+  screen_title_write(20, 1, lang_b[58].view());
   if (!(redraw_after_edit && last_display == 4) && !time_range_read(8, 3)) return;
   last_display = 4;
   edit_allowed = true;

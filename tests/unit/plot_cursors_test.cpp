@@ -19,6 +19,15 @@ constexpr const char* kHercules = "7 0 HERCMono 720 x 348";
 
 class PlotCursors : public GraphicsFixture {};
 
+// Window k's edges: columns of 8 pixels and pixel rows.
+void expect_edges(int k, int left, int top, int right, int bottom) {
+  const PlotWindow& w = plot_windows[k];
+  EXPECT_EQ(w.left, left);
+  EXPECT_EQ(w.top, top);
+  EXPECT_EQ(w.right, right);
+  EXPECT_EQ(w.bottom, bottom);
+}
+
 // The arrow keys' steps follow the text cells of the display.
 TEST_F(PlotCursors, StepsOfTheVgaScreen) {
   start(kVga);
@@ -52,11 +61,7 @@ TEST_P(CrosshairArea, StoredAroundTheCentreWithinTheWindow) {
   world_select(1);
   window_select(2);
   crosshair_area_store(c.x, c.y);
-  const PlotWindow& w = plot_windows[kCrosshairSlot];
-  EXPECT_EQ(w.left, c.left);
-  EXPECT_EQ(w.top, c.top);
-  EXPECT_EQ(w.right, c.right);
-  EXPECT_EQ(w.bottom, c.bottom);
+  expect_edges(kCrosshairSlot, c.left, c.top, c.right, c.bottom);
   EXPECT_FALSE(region_slots[kCrosshairSlot].empty());
 }
 
@@ -104,11 +109,7 @@ TEST_P(ReadoutArea, PanelBackground) {
   const PanelCase& c = GetParam();
   start(c.selection);
   readout_area_store(kReadoutSlot, 50, 20);
-  const PlotWindow& w = plot_windows[kReadoutSlot];
-  EXPECT_EQ(w.left, c.left);
-  EXPECT_EQ(w.top, c.top);
-  EXPECT_EQ(w.right, c.right);
-  EXPECT_EQ(w.bottom, c.bottom);
+  expect_edges(kReadoutSlot, c.left, c.top, c.right, c.bottom);
   EXPECT_FALSE(region_slots[kReadoutSlot].empty());
 }
 
@@ -121,11 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, ReadoutArea,
 TEST_F(PlotCursors, KeyStripOfTheVgaScreen) {
   start(kVga);
   key_strip_save(kKeyStripSlot);
-  const PlotWindow& w = plot_windows[kKeyStripSlot];
-  EXPECT_EQ(w.left, 0);
-  EXPECT_EQ(w.top, 455);
-  EXPECT_EQ(w.right, 79);
-  EXPECT_EQ(w.bottom, 479);
+  expect_edges(kKeyStripSlot, 0, 455, 79, 479);
   pc::gfx::put_pixel(10, 470, 12);
   key_strip_restore(-kKeyStripSlot, 0, 0);
   EXPECT_EQ(pixel(10, 470), 0);
