@@ -44,6 +44,16 @@ check_row fractions 12 14 "(s + 0.0000)"
 check_row formula 4 1 "x(t)  =  {[ -  0.200 cos(  2.00t) -  0.100 sin(  2.00t) ]exp( -1.00t)"
 check_row formula 6 11 "  +  0.200}ε(t)"
 
+# A triple pole: x(t) = 1 - e^-t (1 + t + t²/2). The row with the t² term moves down
+# one row and carries its exponent on the row above; one empty row follows.
+run_time "s K=1 p=-1 p=-1 p=-1" '
+key Down Down Enter
+dump formula
+key Esc Esc'
+check_row formula 4 1 "x(t)  =  {                              2 "
+check_row formula 5 11 "[ -  1.000 -  1.000t -  0.500t ]exp( -1.00t)"
+check_row formula 7 11 "  +  1.000}ε(t)"
+
 # Five real poles: the fifth row goes onto a second page, which a key or a click (with
 # a mouse, as the prompt says) brings up.
 KOVAL_MOUSE=on run_time "s K=1 p=-1 p=-2 p=-3 p=-4 p=-5" '
