@@ -69,4 +69,22 @@ check_row second 3 32 "   2.000    0.86466"
 check_row second 4 32 "   0.500    0.39347"
 # The main table stays as it was.
 check_row second 3 2 "   0.000    0.00000"
+# F6 on the table: the pole moved to -2 in the quick editor, and the table comes back
+# at once for 1 - e^-2t over the same range.
+run_time "s K=1 p=-1" '
+key Down Down Down Enter
+type "10"
+key Enter
+key F6
+key P
+type "-2"
+key Enter
+key F6
+dump edited
+key Esc Esc'
+check "edit status" "$RUN_STATUS" 0
+check_row edited 4 2 "   0.500    0.63212"
+check_row edited 5 2 "   1.000    0.86466"
+check_row edited 23 2 "  10.000    1.00000"
+check "edited system" "$(field poles) $(field history)" "1 -2.0000:0.0000 1"
 finish
