@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/timer.h"
 #include "platform/keyboard.h"
 #include "shell/language.h"
 #include "system/quick_edit_parts.h"
@@ -73,14 +75,24 @@ void GridEditor::block_erase(GridCell c) const {
   block(c, on_frame ? kFrameSide : ' ');
 }
 
+// Whether a key or a click came within ms milliseconds; it returns at the first one, so
+// that a click is taken before anything that follows it.
+bool input_within(int ms) {
+  const uint64_t until = pc::now_ms() + static_cast<uint64_t>(ms);
+  for (;;) {
+    if (pc::keypressed() || ms_event) return true;
+    const uint64_t now = pc::now_ms();
+    if (now >= until) return false;
+    pc::pump_wait(static_cast<int64_t>(until - now));
+  }
+}
+
 void GridEditor::blink(GridCell c) const {
   qw_box_colour();
-  bool on = true;
   ms_show();
-  while (!pc::keypressed() && !ms_event) {
+  for (bool on = true;; on = !on) {
     block(c, on ? kBlockOn : kBlockOff);
-    on = !on;
-    pc::delay(kBlinkMs);
+    if (input_within(kBlinkMs)) break;
   }
   ms_hide();
 }
@@ -191,8 +203,7 @@ GridEnd GridEditor::run(bool& adopted) {
   GridEnd end = GridEnd::Rejected;
   for (;;) {
     blink(cur);
-    const bool clicked = ms_event && !pc::keypressed();
-    if (clicked) {
+    if (ms_event) {  // a click counts before a key that came with it, as in the key wait
       block_erase(cur);
       if (click_taken(cur, end)) break;
     } else if (key_taken(cur, end, adopted)) {
