@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "shell/language.h"
 #include "shell/main_state.h"
+#include "shell/text_cat.h"
 #include "system/input_menu.h"
 #include "system/system_record.h"
 #include "tui/key_lines.h"
@@ -66,7 +67,8 @@ bool form_fill(RootList& add_poles, RootList& add_zeros, uint8_t pole_count, uin
 
   if (!count_read(kZeroPromptRow, zero_prompt, m)) return false;
   if (m + work_system.zero_count > kRootListRoom) {
-    pz_limit_message(lang_b[28].view(), kRootListRoom, failed);
+    // No text of its own: the zeros' heading and "≤" say it in every language.
+    pz_limit_message(cat(lang_a[9].view(), " \xF3 "), kRootListRoom, failed);
     edit_cancelled = true;
     return true;
   }
