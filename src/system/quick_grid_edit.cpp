@@ -11,6 +11,7 @@
 #include "system/system_record.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/number_text.h"
 #include "tui/screen_boxes.h"
 
 namespace {
@@ -153,9 +154,9 @@ void GridEditor::typed(GridCell c, bool& adopted) {
     if (last_char != kEnter) work_system.name = typed_text.view();
     return;
   }
-  double value = 0;
-  if (!cell_number(typed_text.view(), value)) return;  // the old value is shown again
-  grid_.store(c, value);
+  long double value = 0;
+  if (!decimal_text_value(typed_text.view(), value)) return;  // the old value is shown again
+  grid_.store(c, static_cast<double>(value));
   adopted = true;
 }
 
@@ -167,6 +168,9 @@ bool GridEditor::key_taken(GridCell& cur, GridEnd& end, bool& adopted) {
   quick_key_wait(false, p.width);
   block_erase(cur);
   bool done = false;
+  GridCell clicked;
+  // A click on a cell that came with the key ends the key wait too.
+  if (grid_hit && cell_at(grid_hit_column, grid_hit_row, clicked)) cur = clicked;
   switch (last_key) {
     case pc::scan::Up: cur = grid_step(grid_.shape(), cur, GridKey::Up); break;
     case pc::scan::Down: cur = grid_step(grid_.shape(), cur, GridKey::Down); break;
