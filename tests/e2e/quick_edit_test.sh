@@ -268,6 +268,34 @@ check_row improper 14 59 "-1.0000"
 check_row improper 15 40 "Root-locus gain Krl =  1.0000"
 check_row improper 19 36 "└"
 
+# The command-key wait takes the navigation keys, the caller's extra keys and letters
+# (in either case) and Esc, and nothing else; Alt+X also asks the program to end.
+quick '
+type "x"
+key F2
+type "p"
+key F5
+key F1
+key A-X
+key F8
+key Esc' --poles "-1" --chars "P" --ext "59 63"
+check_value wait1.key "0 char 80 changed 0"
+check_value wait2.key "63 char 255 changed 0"
+check_value wait3.key "59 char 255 changed 0"
+check_value wait4.key "45 char 255 changed 0"
+check_value wait5.key "66 char 255 changed 0"
+check_value wait6.key "0 char 27 changed 0"
+check_value exit_requested 1
+
+# On a plot screen a click above the key line comes back as F4; one on the key line that
+# hits no item is no key at all.
+quick '
+click 40 10
+click 2 25
+key Esc' --poles "-1" --graphics --ext "62"
+check_value wait1.key "62 char 255 changed 0"
+check_value wait2.key "0 char 27 changed 0"
+
 # Graphics mode: the window is a plot window over the same text cells, stored and put
 # back; the key-line strip too.
 quick '

@@ -9,12 +9,14 @@
 //     --no-edit                       edit_allowed false
 //     --graphics                      the quick edit over a graphics screen
 //     --at COL ROW                    quick-edit window corner (default 36, 17 - poles)
+//     --chars LETTERS --ext "SCANS"   further keys the command-key wait takes
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "graphics/display.h"
 #include "graphics/graphics_start.h"
 #include "graphics/gtext.h"
 #include "numeric/roots.h"
@@ -31,6 +33,7 @@
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
 #include "tui/menus.h"
+#include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
 
 namespace {
@@ -44,6 +47,8 @@ struct Options {
   std::string name;
   bool polar = false, bode = false, no_edit = false, graphics = false;
   int col = 0, row = 0;
+  std::string chars;
+  std::vector<int> ext;
 };
 
 Complex root_parse(const std::string& t) {
@@ -79,6 +84,11 @@ Options options_parse(int argc, char** argv) {
     else if (a == "--no-edit") o.no_edit = true;
     else if (a == "--graphics") o.graphics = true;
     else if (a == "--at") o.col = std::stoi(next()), o.row = std::stoi(next());
+    else if (a == "--chars") o.chars = next();
+    else if (a == "--ext") {
+      std::istringstream in(next());
+      for (int k; in >> k;) o.ext.push_back(k);
+    }
   }
   return o;
 }
@@ -143,14 +153,22 @@ void quick_mode(const Options& o) {
   root_form_flag = o.polar;
   quick_edit_col = static_cast<uint8_t>(o.col ? o.col : 36);
   quick_edit_row = static_cast<uint8_t>(o.row ? o.row : 17 - current_system.pole_count);
-  if (o.graphics) graphics_on();
+  if (o.graphics) {
+    graphics_on();
+    // As a plot screen has it: clicks above the key line are clicks in the plot.
+    key_area_text_row = 25;
+    key_area_pixel_row = static_cast<uint16_t>(24 * row_pitch_px() - 1);
+  }
   backdrop_draw();
+  auto ch = [&](size_t i) { return i < o.chars.size() ? o.chars[i] : '\0'; };
+  auto ext = [&](size_t i) { return static_cast<uint8_t>(i < o.ext.size() ? o.ext[i] : 0); };
   bool changed = false;
   int waits = 0;
   // Until Esc: each F6 that returns (nothing adopted there, or edit not allowed) and
   // each adoption is reported.
   for (;;) {
-    command_key_wait(0, 0, 0, 0, 0, 0, 0, 1, FixedText<80>(" "), changed);
+    command_key_wait(ch(0), ch(1), ch(2), ch(3), ext(0), ext(1), ext(2), 1, FixedText<80>(" "),
+                     changed);
     ++waits;
     std::printf("wait%d.key %d char %d changed %d\n", waits, last_key, last_char, changed);
     if (last_char == 27 || last_key == 68) break;
@@ -158,6 +176,7 @@ void quick_mode(const Options& o) {
   if (o.graphics) graphics_off();
   record_print("current", current_system);
   std::printf("history_count %d\n", history_count);
+  std::printf("exit_requested %d\n", exit_requested);
   if (history_count > 0) record_print("history1", history_slot(1));
   std::printf("quick_edit_right %d bottom %d\n", quick_edit_right, quick_edit_bottom);
 }
