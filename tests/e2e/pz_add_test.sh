@@ -4,8 +4,8 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/system_probe_lib.sh"
 
-# 1/(s + 1), root-locus gain 1: add the pole -2 and the factor 3 in root-locus form.
-probe_run add '
+# The name, one pole -2, no zeros and the factor 3.
+add_pole_and_factor='
 type "Added"
 key Enter
 type "1"
@@ -18,7 +18,10 @@ dump gain
 type "3"
 key Enter
 dump form
-key Enter' --poles "-1" --name "First"
+key Enter'
+
+# 1/(s + 1), root-locus gain 1: add the pole -2 and the factor 3 in root-locus form.
+probe_run add "$add_pole_and_factor" --poles "-1" --name "First"
 check "rl status" "$RUN_STATUS" 0
 check_row form 1 22 "Add poles and zeros to the current system"
 check_row form 2 38 "Added"
@@ -35,19 +38,7 @@ check_value work.bode_gain 1.5
 check_value work.name "[Added]"
 
 # The same with the Bode form: the factor multiplies the Bode gain.
-probe_run add '
-type "Bode"
-key Enter
-type "1"
-key Enter
-type "-2"
-key Enter
-type "0"
-key Enter
-dump gain
-type "3"
-key Enter
-key Enter' --poles "-1" --bode
+probe_run add "$add_pole_and_factor" --poles "-1" --bode
 check_row gain 16 1 "Bode gain K = "
 check_value work.bode_gain 3
 check_value work.root_locus_gain 6
