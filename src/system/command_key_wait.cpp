@@ -1,7 +1,6 @@
 // The key loop of the analysis screens while a result is shown.
-#include <cctype>
-
 #include "graphics/gtext.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "shell/main_state.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
+constexpr char kEsc = 27;
 constexpr uint8_t kAltX = 45;
 constexpr int kKeyLineRow = 25;
 
@@ -36,11 +35,9 @@ bool one_of(uint8_t key, uint8_t a, uint8_t b, uint8_t c) {
   return key != 0 && (key == a || key == b || key == c);
 }
 
-bool char_one_of(uint8_t ch, char c1, char c2, char c3, char c4) {
-  for (char c : {c1, c2, c3, c4}) {
-    if (c != 0 && ch == static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(c))))
-      return true;
-  }
+bool char_one_of(char ch, char c1, char c2, char c3, char c4) {
+  for (char c : {c1, c2, c3, c4})
+    if (c != 0 && ch == pc::ascii_upper(c)) return true;
   return false;
 }
 
@@ -64,7 +61,7 @@ void command_key_read(char c1, char c2, char c3, char c4, uint8_t k1, uint8_t k2
     ms_hide();
     bool taken = navigation_key(last_key);
     if (!ms_in_key_area) last_key = pc::scan::F4;
-    const uint8_t ch = static_cast<uint8_t>(std::toupper(last_char));
+    const char ch = pc::ascii_upper(static_cast<char>(last_char));
     taken = taken || one_of(last_key, k1, k2, k3) || ch == kEsc || char_one_of(ch, c1, c2, c3, c4);
     if (taken) return;
   }

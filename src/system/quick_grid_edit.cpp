@@ -4,8 +4,8 @@
 
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/timer.h"
 #include "platform/keyboard.h"
+#include "platform/timer.h"
 #include "shell/language.h"
 #include "system/quick_edit_parts.h"
 #include "system/system_record.h"
@@ -137,8 +137,10 @@ bool GridEditor::click_taken(GridCell& cur, GridEnd& end) {
     end = GridEnd::Rejected;
     done = true;
   } else if (click_zone_hit(key)) {
-    done = key.ascii == kEsc || (key.ascii == 0 && key.scan == pc::scan::F6);
-    end = key.ascii == kEsc ? GridEnd::Rejected : GridEnd::Accepted;
+    if (key.ascii == kEsc || (key.ascii == 0 && key.scan == pc::scan::F6)) {
+      end = key.ascii == kEsc ? GridEnd::Rejected : GridEnd::Accepted;
+      done = true;
+    }
   } else {
     grid_click(col, row, hit);
     GridCell c;
@@ -210,6 +212,7 @@ GridEnd GridEditor::run(bool& adopted) {
     if (ms_event) {  // a click counts before a key that came with it, as in the key wait
       block_erase(cur);
       if (click_taken(cur, end)) break;
+      name_draw();  // the block may have stood on the name's label
     } else if (key_taken(cur, end, adopted)) {
       break;
     }

@@ -119,11 +119,14 @@ SystemRecord system_make(const Options& o) {
 
 void record_print(const char* label, const SystemRecord& s) {
   std::printf("%s.discrete %d\n", label, s.discrete);
-  std::printf("%s.poles %d", label, s.pole_count);
-  for (int k = 1; k <= s.pole_count; ++k) std::printf(" %.12g%+.12gj", s.poles[k].re, s.poles[k].im);
-  std::printf("\n%s.zeros %d", label, s.zero_count);
-  for (int k = 1; k <= s.zero_count; ++k) std::printf(" %.12g%+.12gj", s.zeros[k].re, s.zeros[k].im);
-  std::printf("\n%s.den", label);
+  auto roots = [&](const char* what, const RootList& list, int n) {
+    std::printf("%s.%s %d", label, what, n);
+    for (int k = 1; k <= n; ++k) std::printf(" %.12g%+.12gj", list[k].re, list[k].im);
+    std::printf("\n");
+  };
+  roots("poles", s.poles, s.pole_count);
+  roots("zeros", s.zeros, s.zero_count);
+  std::printf("%s.den", label);
   for (double c : s.den) std::printf(" %.12g", c);
   std::printf("\n%s.num", label);
   for (double c : s.num) std::printf(" %.12g", c);

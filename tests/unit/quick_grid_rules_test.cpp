@@ -8,7 +8,9 @@
 
 #include "complex_near.h"
 
-void PrintTo(GridCell c, std::ostream* os) { *os << "(col " << c.column << ", row " << c.row << ")"; }
+void PrintTo(GridCell c, std::ostream* os) {
+  *os << "(col " << c.column << ", row " << c.row << ")";
+}
 
 namespace {
 
