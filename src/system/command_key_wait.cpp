@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "shell/main_state.h"
 #include "system/quick_edit.h"
+#include "system/quick_window.h"
 #include "tui/key_lines.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
@@ -45,6 +46,7 @@ void key_line_draw(uint8_t column, const FixedText<80>& text) {
   if (text.empty()) {
     key_line_standard();
   } else if (key_line_mode) {
+    const WholeScreen whole;
     gtext_goto(column, kKeyLineRow);
     color_key_label();
     pc::write(text.view());

@@ -109,6 +109,7 @@ std::unique_ptr<QuickGrid> grid_make(Choice choice, bool gain_form_flag, bool ro
 
 void quick_editor(bool& failed, bool gain_form_flag, bool root_form_flag, int col, int row,
                   int& right, int& bottom, bool& adopted) {
+  const WholeScreen whole;
   // Only the coefficient grid's root finding can fail, and only in this edit.
   failed = false;
   adopted = false;

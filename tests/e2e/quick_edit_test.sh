@@ -268,6 +268,19 @@ check_row improper 14 59 "-1.0000"
 check_row improper 15 40 "Root-locus gain Krl =  1.0000"
 check_row improper 19 36 "└"
 
+# A screen that writes in a window of its own keeps it, and its cursor, over the edit.
+quick '
+key F6
+type "p"
+type "-3"
+key Enter
+key F6
+key Esc
+dump narrow' --poles "-1" --narrow
+check_row narrow 4 6 "*"
+check_row narrow 3 5 "+"
+check_value current.poles "1 -3+0j"
+
 # The command-key wait takes the navigation keys, the caller's extra keys and letters
 # (in either case) and Esc, and nothing else; Alt+X also asks the program to end.
 quick '

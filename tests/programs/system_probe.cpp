@@ -10,6 +10,8 @@
 //     --graphics                      the quick edit over a graphics screen
 //     --at COL ROW                    quick-edit window corner (default 36, 17 - poles)
 //     --chars LETTERS --ext "SCANS"   further keys the command-key wait takes
+//     --narrow                        the screen writes in a window (5, 3)..(30, 12) with
+//                                     its cursor at (2, 2), and marks it after the wait
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -21,6 +23,7 @@
 #include "graphics/gtext.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
+#include "platform/screen.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "shell/history.h"
 #include "shell/language.h"
@@ -45,7 +48,7 @@ struct Options {
   bool discrete = false;
   double sample_time = 0;
   std::string name;
-  bool polar = false, bode = false, no_edit = false, graphics = false;
+  bool polar = false, bode = false, no_edit = false, graphics = false, narrow = false;
   int col = 0, row = 0;
   std::string chars;
   std::vector<int> ext;
@@ -83,6 +86,7 @@ Options options_parse(int argc, char** argv) {
     else if (a == "--bode") o.bode = true;
     else if (a == "--no-edit") o.no_edit = true;
     else if (a == "--graphics") o.graphics = true;
+    else if (a == "--narrow") o.narrow = true;
     else if (a == "--at") o.col = std::stoi(next()), o.row = std::stoi(next());
     else if (a == "--chars") o.chars = next();
     else if (a == "--ext") {
@@ -165,6 +169,10 @@ void quick_mode(const Options& o) {
   backdrop_draw();
   auto ch = [&](size_t i) { return i < o.chars.size() ? o.chars[i] : '\0'; };
   auto ext = [&](size_t i) { return static_cast<uint8_t>(i < o.ext.size() ? o.ext[i] : 0); };
+  if (o.narrow) {
+    pc::window(5, 3, 30, 12);
+    pc::gotoxy(2, 2);
+  }
   bool changed = false;
   int waits = 0;
   // Until Esc: each F6 that returns (nothing adopted there, or edit not allowed) and
@@ -175,6 +183,13 @@ void quick_mode(const Options& o) {
     ++waits;
     std::printf("wait%d.key %d char %d changed %d\n", waits, last_key, last_char, changed);
     if (last_char == 27 || last_key == 68) break;
+  }
+  if (o.narrow) {
+    pc::write("*");
+    pc::gotoxy(1, 1);
+    pc::write("+");
+    pc::screen_touch();
+    pc::delay(1);  // a look for the front end, which dumps the screen now
   }
   if (o.graphics) graphics_off();
   record_print("current", current_system);
