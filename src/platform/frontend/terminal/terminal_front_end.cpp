@@ -59,6 +59,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void shutdown() override {
     if (down_) return;
     down_ = true;
+    if (pixels_shown_) graphics_->leave(STDOUT_FILENO);
     session_->restore();
   }
 
@@ -198,18 +199,30 @@ class TerminalFrontEnd final : public FrontEnd {
   void show() {
     TerminalFrame frame;
     const Framebuffer& fb = framebuffer();
-    if (fb.active)
+    if (fb.active) {
       graphics_->compose(fb, frame);
-    else
+    } else {
+      if (pixels_shown_) {
+        // Images stay where they are until taken off, and text does not always cover
+        // them: take the image away and draw the text screen anew.
+        graphics_->leave(STDOUT_FILENO);
+        renderer_.repaint_all();
+        pixels_shown_ = false;
+      }
       compose_text_frame(visible_page(), cursor_state(), bios_video_mode() == 7, frame);
-    if (mouse::pointer_visible()) {
+    }
+    const bool pointer_in_pixels = fb.active && graphics_->shows_pixels();
+    if (mouse::pointer_visible() && !pointer_in_pixels) {
       int x = 0, y = 0;
       mouse::pointer_position(x, y);
       const DriverCell cell = driver_cell();
       overlay_pointer(frame, x / cell.width, y / cell.height);
     }
     renderer_.draw(frame, layout_);
-    if (fb.active) graphics_->after_draw(fb, layout_, STDOUT_FILENO);
+    if (fb.active) {
+      graphics_->after_draw(fb, layout_, STDOUT_FILENO);
+      pixels_shown_ = graphics_->shows_pixels();
+    }
   }
 
   std::unique_ptr<TerminalSession> session_;
@@ -221,6 +234,7 @@ class TerminalFrontEnd final : public FrontEnd {
   Layout layout_;
   ShownState shown_;
   bool shown_once_ = false;
+  bool pixels_shown_ = false;  // a pixel view's image is on the terminal
   uint64_t last_show_ = 0;
   bool down_ = false;
 };
