@@ -2,9 +2,11 @@
 // and linear axes with grid lines, curves with markers and sticks, small text with its
 // symbols and a line of the graphics text console. It waits for a key before leaving
 // graphics mode, so a key script can dump the screen. The fonts and drivers are read
-// from the folder named by KOVAL_DIST_DIR.
+// from the folder named by KOVAL_DIST_DIR. With the argument "pointer" the mouse driver
+// is set up as the program does it and its pointer shows over the plot.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "graphics/axes.h"
@@ -21,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
+#include "tui/mouse_zones.h"
 
 namespace {
 
@@ -77,7 +80,9 @@ void time_like_plot() {
 
 int main(int argc, char** argv) {
   pc::platform_start(argc, argv);
+  const bool pointer = argc > 1 && std::strcmp(argv[1], "pointer") == 0;
   pc::console_init();
+  if (pointer) ms_init();
   graphics_init();
   plot_layer_init();
   const char* dist = std::getenv("KOVAL_DIST_DIR");
@@ -90,6 +95,7 @@ int main(int argc, char** argv) {
   gtext_goto(1, 25);
   pc::write(" F1 Help  P Print  Esc Back");
   gtext_clear_eol();
+  if (pointer) ms_show();
   pc::readkey();
   regions_free_all();
   graphics_off();

@@ -36,11 +36,21 @@ std::string executable_folder() {
 
 class SdlFrontEnd final : public FrontEnd {
  public:
-  bool open() {
-    if (!load_text_font(executable_folder(), font_) && !load_text_font(".", font_)) return false;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
+  bool open(std::string& why_not) {
+    const std::string folder = executable_folder();
+    if (!load_text_font(folder, font_) && !load_text_font(".", font_)) {
+      why_not = "the text font 16X8.FON is neither in " + folder + " nor in the current directory";
+      return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+      why_not = std::string("no display to open a window on (") + SDL_GetError() + ")";
+      return false;
+    }
     sdl_started_ = true;
-    if (!screen_.open("KOVAL", kInitialWidth, kInitialHeight)) return fail();
+    if (!screen_.open("KOVAL", kInitialWidth, kInitialHeight)) {
+      why_not = std::string("the window could not be made (") + SDL_GetError() + ")";
+      return fail();
+    }
     SDL_ShowCursor(SDL_DISABLE);  // the driver's pointer is drawn instead
     SDL_StartTextInput();
     start_ = SDL_GetTicks64();
@@ -198,9 +208,13 @@ class SdlFrontEnd final : public FrontEnd {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> make_sdl_front_end() {
+std::unique_ptr<FrontEnd> make_sdl_front_end(std::string* why_not) {
   auto fe = std::make_unique<SdlFrontEnd>();
-  if (!fe->open()) return nullptr;
+  std::string reason;
+  if (!fe->open(reason)) {
+    if (why_not) *why_not = reason;
+    return nullptr;
+  }
   return fe;
 }
 
