@@ -2,8 +2,9 @@
 // and linear axes with grid lines, curves with markers and sticks, small text with its
 // symbols and a line of the graphics text console. It waits for a key before leaving
 // graphics mode, so a key script can dump the screen. The fonts and drivers are read
-// from the folder named by KOVAL_DIST_DIR. With the argument "pointer" the mouse driver
-// is set up as the program does it and its pointer shows over the plot.
+// from the folder named by KOVAL_DIST_DIR. Arguments: "pointer" sets the mouse driver up
+// as the program does and shows its pointer over the plot; "text" writes a line on the
+// text screen after graphics mode and waits for another key.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -80,7 +81,11 @@ void time_like_plot() {
 
 int main(int argc, char** argv) {
   pc::platform_start(argc, argv);
-  const bool pointer = argc > 1 && std::strcmp(argv[1], "pointer") == 0;
+  bool pointer = false, text_after = false;
+  for (int i = 1; i < argc; ++i) {
+    pointer = pointer || std::strcmp(argv[i], "pointer") == 0;
+    text_after = text_after || std::strcmp(argv[i], "text") == 0;
+  }
   pc::console_init();
   if (pointer) ms_init();
   graphics_init();
@@ -99,5 +104,9 @@ int main(int argc, char** argv) {
   pc::readkey();
   regions_free_all();
   graphics_off();
+  if (text_after) {
+    pc::write("Back in text mode");
+    pc::readkey();
+  }
   pc::exit_program(0);
 }

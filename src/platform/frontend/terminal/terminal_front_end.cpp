@@ -157,6 +157,7 @@ class TerminalFrontEnd final : public FrontEnd {
   // The program cannot be used on a smaller terminal; it waits here, showing why, until
   // the terminal is made large enough (or Ctrl+C ends it).
   void wait_until_large_enough() {
+    take_pixels_away();  // or the image would stand over the notice
     while (!layout_.fits) {
       renderer_.draw_too_small(layout_);
       auto ev = session_->read(-1);
@@ -173,6 +174,15 @@ class TerminalFrontEnd final : public FrontEnd {
   }
 
   // --- output --------------------------------------------------------------------------
+
+  // Images stay where they are until taken off, and text does not always cover them:
+  // the image goes and the next frame is drawn anew.
+  void take_pixels_away() {
+    if (!pixels_shown_) return;
+    graphics_->leave(STDOUT_FILENO);
+    renderer_.repaint_all();
+    pixels_shown_ = false;
+  }
 
   ShownState current_state() const {
     const Framebuffer& fb = framebuffer();
@@ -202,13 +212,7 @@ class TerminalFrontEnd final : public FrontEnd {
     if (fb.active) {
       graphics_->compose(fb, frame);
     } else {
-      if (pixels_shown_) {
-        // Images stay where they are until taken off, and text does not always cover
-        // them: take the image away and draw the text screen anew.
-        graphics_->leave(STDOUT_FILENO);
-        renderer_.repaint_all();
-        pixels_shown_ = false;
-      }
+      take_pixels_away();
       compose_text_frame(visible_page(), cursor_state(), bios_video_mode() == 7, frame);
     }
     const bool pointer_in_pixels = fb.active && graphics_->shows_pixels();
