@@ -38,38 +38,17 @@ void BinaryFile::close() {
   if (!ok && writable_) fail(kIoDiskWrite);
 }
 
-int BinaryFile::io_result() {
-  int r = error_;
-  error_ = 0;
-  return r;
-}
 
-void BinaryFile::check_io() {
-  if (error_ != 0) run_time_error(io_result(), dos_name_);
-}
-
-void BinaryFile::fail(int code) {
-  if (error_ == 0) error_ = code;
-}
-
-bool BinaryFile::usable() {
-  if (error_ != 0) return false;
-  if (fp_ == nullptr) {
-    fail(kIoFileNotOpen);
-    return false;
-  }
-  return true;
-}
 
 size_t BinaryFile::block_read(void* buffer, size_t count) {
-  if (!usable() || count == 0) return 0;
+  if (!usable(fp_) || count == 0) return 0;
   size_t n = std::fread(buffer, 1, count, fp_);
   if (n < count && std::ferror(fp_)) fail(kIoReadPastEnd);
   return n;
 }
 
 size_t BinaryFile::block_write(const void* buffer, size_t count) {
-  if (!usable()) return 0;
+  if (!usable(fp_)) return 0;
   if (!writable_) {
     fail(kIoNotOpenForOutput);
     return 0;
@@ -81,7 +60,7 @@ size_t BinaryFile::block_write(const void* buffer, size_t count) {
 }
 
 int64_t BinaryFile::file_size() {
-  if (!usable()) return -1;
+  if (!usable(fp_)) return -1;
   std::fflush(fp_);  // what was written counts
   struct stat st {};
   if (fstat(fileno(fp_), &st) != 0) return -1;

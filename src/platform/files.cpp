@@ -150,26 +150,31 @@ void TextFile::erase() {
   }
 }
 
-int TextFile::io_result() {
+int PascalFileState::io_result() {
   int r = error_;
   error_ = 0;
   return r;
 }
 
-void TextFile::check_io() {
+void PascalFileState::check_io() {
   if (error_ != 0) run_time_error(io_result(), dos_name_);
 }
 
-void TextFile::fail(int code) {
+void PascalFileState::fail(int code) {
   if (error_ == 0) error_ = code;
 }
 
-bool TextFile::usable_for_read() {
+bool PascalFileState::usable(std::FILE* fp) {
   if (error_ != 0) return false;
-  if (fp_ == nullptr) {
+  if (fp == nullptr) {
     fail(kIoFileNotOpen);
     return false;
   }
+  return true;
+}
+
+bool TextFile::usable_for_read() {
+  if (!usable(fp_)) return false;
   if (writing_) {
     fail(kIoNotOpenForInput);
     return false;
@@ -178,11 +183,7 @@ bool TextFile::usable_for_read() {
 }
 
 bool TextFile::usable_for_write() {
-  if (error_ != 0) return false;
-  if (fp_ == nullptr) {
-    fail(kIoFileNotOpen);
-    return false;
-  }
+  if (!usable(fp_)) return false;
   if (!writing_) {
     fail(kIoNotOpenForOutput);
     return false;

@@ -17,7 +17,25 @@ constexpr int kIoFileNotFound = 2, kIoPathNotFound = 3, kIoAccessDenied = 5,
               kIoFileNotOpen = 103, kIoNotOpenForInput = 104, kIoNotOpenForOutput = 105,
               kIoInvalidNumber = 106, kIoReadPastEnd = 100, kIoDiskWrite = 101;
 
-class TextFile {
+// What every file keeps besides its handle: the name it was assigned and the pending
+// error, with the Pascal way of asking for it.
+class PascalFileState {
+ public:
+  const std::string& name() const { return dos_name_; }
+  // Result of the last failed operation since the previous call, then 0.
+  int io_result();
+  // The {$I+} form: a pending error stops the program with the run-time error report.
+  void check_io();
+
+ protected:
+  void fail(int code);  // the first error stays until it is asked for
+  // Not usable while an error is pending; a closed file fails with "not open".
+  bool usable(std::FILE* fp);
+  std::string dos_name_;
+  int error_ = 0;
+};
+
+class TextFile : public PascalFileState {
  public:
   TextFile() = default;
   ~TextFile();
@@ -31,12 +49,6 @@ class TextFile {
   void close();
   void erase();  // delete the assigned file (closed first if open)
   bool is_open() const { return fp_ != nullptr; }
-  const std::string& name() const { return dos_name_; }
-
-  // Result of the last failed operation since the previous call, then 0.
-  int io_result();
-  // The {$I+} form: a pending error stops the program with the run-time error report.
-  void check_io();
 
   bool eof();  // also true while an error is pending or the file is not open
   // readln into a text: the rest of the line (without line end), cut to capacity.
@@ -54,20 +66,17 @@ class TextFile {
  private:
   bool usable_for_read();
   bool usable_for_write();
-  void fail(int code);
   int skip_blanks();  // returns the next character (not taken) or EOF
   int peek();         // the next character, EOF at the end (Ctrl-Z included)
   int take();
   bool read_token(std::string& token);  // a number's characters up to a delimiter
   void open(const char* mode, bool writing);
-  std::string dos_name_;
   std::FILE* fp_ = nullptr;
   bool writing_ = false;
-  int error_ = 0;
 };
 
 // Whole-file binary reading and writing.
-class BinaryFile {
+class BinaryFile : public PascalFileState {
  public:
   BinaryFile() = default;
   ~BinaryFile();
@@ -79,22 +88,15 @@ class BinaryFile {
   void rewrite();  // create or truncate
   void close();
   bool is_open() const { return fp_ != nullptr; }
-  const std::string& name() const { return dos_name_; }
-  int io_result();
-  void check_io();  // as TextFile::check_io
   // blockread: reads up to count bytes, returns the number read (fewer at the end).
   size_t block_read(void* buffer, size_t count);
   size_t block_write(const void* buffer, size_t count);
   int64_t file_size();  // -1 when not open
 
  private:
-  bool usable();
-  void fail(int code);
   void open(const char* mode, bool writable);
-  std::string dos_name_;
   std::FILE* fp_ = nullptr;
   bool writable_ = false;
-  int error_ = 0;
 };
 
 }  // namespace pc

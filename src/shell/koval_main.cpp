@@ -1,1 +1,8 @@
-int main() { return 0; }
+#include "platform/frontend/select/frontend_select.h"
+#include "shell/main_state.h"
+
+int main(int argc, char** argv) {
+  pc::platform_start(argc, argv);
+  koval_run(argc, argv);
+  return 0;
+}

@@ -30,6 +30,9 @@ extern uint8_t last_char;  // last ordinary key; 255 when none
 extern bool menu_done, menu_escaped, options_help_allowed, f3_allowed, gconsole_backspace;
 extern FixedText<80> typed_text;
 
+// Start-up: empty menu and option slots, no key seen yet, every flag clear.
+void menus_init();
+
 void cursor_off();
 void cursor_on();
 

@@ -23,6 +23,8 @@ int grid_columns[10] = {};
 int grid_column_count = 0;
 int grid_cell_width = 0;
 GridExtraCell grid_extra[2] = {};
+int grid_hit_column = 0, grid_hit_row = 0;
+bool grid_hit = false;
 
 namespace {
 
@@ -236,6 +238,25 @@ void click_zones_discard_all() {
     g_sets[set] = SavedSet{};
   }
   click_zones_clear();
+}
+
+ClickZoneSet click_zones_take() {
+  ClickZoneSet out;
+  for (int slot = 1; slot <= 10; ++slot) {
+    if (!g_zones[slot]) continue;
+    const Zone& z = *g_zones[slot];
+    out[slot] = ClickZoneCopy{true, z.column, z.row, z.width, z.key};
+  }
+  click_zones_clear();
+  return out;
+}
+
+void click_zones_put(const ClickZoneSet& zones) {
+  click_zones_clear();
+  for (int slot = 1; slot <= 10; ++slot) {
+    const ClickZoneCopy& z = zones[slot];
+    if (z.used) click_zone_set(slot, z.column, z.row, z.width, z.key);
+  }
 }
 
 bool ms_event_wait(bool skip) {

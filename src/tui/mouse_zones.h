@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "system/fixed_text.h"
@@ -44,6 +45,17 @@ void click_zones_save(int set);     // sets 5..8
 void click_zones_restore(int set);  // give the slots the set's records back
 void click_zones_discard_all();
 
+// The ten current zones as plain values, for a layer (the help pager) that puts its own
+// zones in their place and gives the screen its zones back afterwards.
+struct ClickZoneCopy {
+  bool used = false;
+  int column = 0, row = 0, width = 0;
+  ZoneKey key;
+};
+using ClickZoneSet = std::array<ClickZoneCopy, 11>;  // slots 1..10
+ClickZoneSet click_zones_take();  // the slots are left empty
+void click_zones_put(const ClickZoneSet& zones);
+
 void wait_enter();
 void ok_button(int col, int row);
 bool ms_event_wait(bool skip);  // up to 26 x 5 ms for an event; true when it timed out
@@ -61,3 +73,6 @@ extern int grid_column_count;
 extern int grid_cell_width;
 extern GridExtraCell grid_extra[2];
 void grid_click(int& column, int& row, bool& hit);
+// Where the screen key wait put the cell of the last grid click (hit false: none).
+extern int grid_hit_column, grid_hit_row;
+extern bool grid_hit;

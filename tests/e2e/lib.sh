@@ -25,8 +25,13 @@ run_script() {
 
 # row DUMP N: row N (1-based) of a text dump.
 row() { sed -n "${2}p" "$KOVAL_E2E_WORK/$1.txt"; }
-# cells DUMP ROW COL LEN: LEN characters of a dumped row from COL on.
-cells() { row "$1" "$2" | cut -c "$3-$(($3 + $4 - 1))"; }
+# cells DUMP ROW COL LEN: LEN characters (not bytes: box characters are three bytes
+# each in the dump) of a dumped row from COL on.
+cells() {
+  local line
+  line=$(row "$1" "$2")
+  LC_ALL=C.UTF-8 bash -c 'printf "%s" "${1:$2:$3}"' _ "$line" "$(($3 - 1))" "$4"
+}
 # attrs DUMP ROW COL LEN: the attributes (two hex digits each) of LEN cells.
 attrs() { sed -n "${2}p" "$KOVAL_E2E_WORK/$1.attr" | cut -c "$((2 * $3 - 1))-$((2 * ($3 + $4 - 1)))"; }
 

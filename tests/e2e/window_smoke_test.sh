@@ -7,7 +7,7 @@
 (cd "$KOVAL_DIST_DIR" && KOVAL_FRONTEND=sdl "$KOVAL_BIN_DIR/console_demo" > "$KOVAL_E2E_WORK/out.txt" 2>&1) &
 demo=$!
 wait_window
-sleep 0.3
+sleep 0.5
 xdotool type --delay 30 "Ana"
 xdotool key Return
 xdotool key F1

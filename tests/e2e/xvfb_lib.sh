@@ -23,6 +23,9 @@ wait_window() {
     sleep 0.1
   done
   check "window opened" "$([ -n "$wid" ] && echo yes)" yes
+  # Without a window manager the keyboard goes where the focus is put.
+  xdotool windowmap --sync "$wid" 2> /dev/null
+  xdotool windowfocus --sync "$wid" 2> /dev/null
 }
 # screenshot: the whole screen into shot.png, with the window's place in X, Y, WIDTH
 # and HEIGHT.
@@ -35,8 +38,13 @@ pixel() {
   convert "$KOVAL_E2E_WORK/shot.png" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 txt:- |
     grep -o '#[0-9A-F]\{6\}' | head -1
 }
-# wait_exit PID: the program's exit status (3 s at most for it to end).
+# wait_exit PID: the program's exit status (5 s at most for it to end; a program still
+# running then is a failure and is ended).
 wait_exit() {
-  for _ in $(seq 30); do kill -0 "$1" 2> /dev/null || break; sleep 0.1; done
+  for _ in $(seq 50); do kill -0 "$1" 2> /dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2> /dev/null; then
+    fail "the program did not end"
+    kill "$1"
+  fi
   wait "$1"
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+// Start-up in its fixed order, before the title screen.
+
+// Every subsystem sets up its own state, in the order the program depends on.
+void subsystems_init();
+// The language file, the graphics selection and the state the main loop starts from.
+void texts_and_selection_load();
+void initial_state_set();

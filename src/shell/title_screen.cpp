@@ -1,0 +1,41 @@
+#include "shell/title_screen.h"
+
+#include <string_view>
+
+#include "platform/console.h"
+#include "shell/language.h"
+#include "shell/text_cat.h"
+#include "tui/mouse_zones.h"
+#include "tui/screen_boxes.h"
+
+namespace {
+
+// What the program is and on which terms it may be used, in four lines of our own.
+constexpr std::string_view kNotice[4] = {
+    "KOVAL is an interactive tool for teaching and analysing linear control systems.",
+    "It is free software: you may use, copy and change it under its licence terms.",
+    "It comes without any warranty, to the extent the law allows.",
+    "The main menu follows in a few seconds.",
+};
+
+void text_at(int col, int row, uint8_t colour, uint8_t mono, std::string_view text) {
+  text_attr = mono_display ? mono : colour;
+  pc::gotoxy(col, row);
+  pc::write(text);
+}
+
+}  // namespace
+
+void title_screen_show() {
+  pc::window(1, 1, 80, 25);
+  pc::clrscr();
+  text_at(27, 8, 15, 15, "======= K O V A L =======");
+  text_at(19, 11, 15, 15, lang_b[26].view());
+  text_at(49, 12, 9, 15, lang_b[23].view());
+  text_at(39, 14, 12, 7, lang_b[24].view());
+  if (ms_present) text_at(39, 15, 12, 7, cat(lang_b[170].view(), ms_version_text().view()));
+  else text_at(39, 15, 12, 7, "no mouse");
+  for (int i = 0; i < 4; ++i) text_at(1, 18 + i, 12, 7, kNotice[i]);
+  text_at(1, 25, 9, 7, date_text.view());
+  pc::delay(kTitleDelayMs);
+}

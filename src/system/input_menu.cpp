@@ -1,0 +1,95 @@
+// Main-menu entry 1: the menu of the ways to define a system, and the acceptance of
+// what an editor built.
+#include "system/input_menu.h"
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "shell/history.h"
+#include "shell/language.h"
+#include "shell/main_state.h"
+#include "system/system_record.h"
+#include "tui/help_pager.h"
+#include "tui/key_lines.h"
+#include "tui/line_editors.h"
+#include "tui/menus.h"
+#include "tui/screen_boxes.h"
+
+uint8_t input_menu_choice = 1;
+
+namespace {
+
+constexpr int kEntries = 5;
+constexpr int kMenuTexts = 2;  // the input menu's entries in the language file
+constexpr int kTitleColumn = 7;
+constexpr int kMenuColumn = 19, kMenuRow = 8;
+constexpr uint8_t kMenuClosed = 11;
+constexpr uint8_t kAltX = 45;
+
+void menu_screen_run() {
+  color_normal();
+  pc::window(1, 1, 80, 25);
+  pc::clrscr();
+  key_line_short();
+  pc::gotoxy(kTitleColumn, 1);
+  pc::write(lang_b[34].view());
+  menu_col = kMenuColumn;
+  menu_row = kMenuRow;
+  menu_texts_load(kMenuTexts, kEntries);
+  last_key = 0;
+  menu_run(input_menu_choice, kEntries);
+}
+
+// The edited system becomes the current one; a system that had poles is kept in the
+// history first.
+void accept_work_system() {
+  system_normalise();
+  if (current_system.pole_count > 0) history_push();
+  system_copy(work_system, current_system);
+}
+
+void entry_run(uint8_t entry) {
+  switch (entry) {
+    case 1:
+      pz_form_edit(gain_form_flag, root_form_flag, lang_b[29].view());
+      break;
+    case 2:
+      coeff_form_edit(lang_b[30].view());
+      break;
+    case 3:
+      factor_form_edit(gain_form_flag, lang_b[30].view());
+      break;
+    default:
+      // Loading a file and adding poles and zeros are not offered yet: back to the menu
+      // with nothing accepted.
+      break;
+  }
+}
+
+}  // namespace
+
+void input_menu_init() { input_menu_choice = 1; }
+
+void input_menu() {
+  label_f10 = lang_a[26].view();
+  label_f8 = lang_a[27].view();
+  input_menu_choice = 1;
+  help_topic = "INPUTHLP";
+  help_section = 0;
+  for (;;) {
+    menu_screen_run();
+    if (last_key == kAltX) exit_requested = true;
+    if (input_menu_choice == kMenuClosed) break;
+    if (last_key == pc::scan::F1) {
+      help_show();
+      continue;
+    }
+    edit_cancelled = true;
+    analysis_failed = false;
+    help_section = input_menu_choice;
+    entry_run(input_menu_choice);
+    help_section = 0;
+    if (!edit_cancelled) accept_work_system();
+    if (input_menu_choice == kMenuClosed) break;
+  }
+  help_forget();
+}
