@@ -12,6 +12,10 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > "$KOVAL_E2E_WORK/xvfb.log
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null' EXIT
 export DISPLAY=$display
+# Under the X server the window's libraries (its session bus among them) keep memory to
+# the end that the leak checker counts; the window code itself is leak-checked by the
+# display-less window test, so leaks are not looked for here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
 # wait_window: sets wid to the program's window (5 s at most).
