@@ -2,13 +2,11 @@
 // and linear axes with grid lines, curves with markers and sticks, small text with its
 // symbols and a line of the graphics text console. It waits for a key before leaving
 // graphics mode, so a key script can dump the screen. The fonts and drivers are read
-// from the folder named by KOVAL_DIST_DIR. Arguments: "pointer" sets the mouse driver up
+// from the folder named by KOVAL_DIST_DIR (graphics_from_dist.h). Arguments: "pointer" sets the mouse driver up
 // as the program does and shows its pointer over the plot; "text" writes a line on the
 // text screen after graphics mode and waits for another key.
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "graphics/axes.h"
 #include "graphics/curves.h"
@@ -21,6 +19,7 @@
 #include "graphics/plot_style.h"
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
+#include "graphics_from_dist.h"
 #include "platform/console.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
@@ -88,12 +87,7 @@ int main(int argc, char** argv) {
   }
   pc::console_init();
   if (pointer) ms_init();
-  graphics_init();
-  plot_layer_init();
-  const char* dist = std::getenv("KOVAL_DIST_DIR");
-  program_dir = dist ? std::string(dist) + "/" : "";
-  graphics_selection_load();
-  graphics_on();
+  graphics_on_from_dist();
   bode_like_plot();
   time_like_plot();
   gtext_color_set(15);

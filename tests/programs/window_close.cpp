@@ -3,18 +3,15 @@
 // Prints what it received; exits 0 when both closes arrived as Alt+X, 1 otherwise,
 // 3 when this build has no window front end to ask.
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "graphics/display.h"
 #include "graphics/graphics_start.h"
 #include "graphics/gtext.h"
-#include "graphics/plot_layer.h"
+#include "graphics_from_dist.h"
 #include "platform/console.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "platform/gfx/graphics.h"
 #include "platform/process.h"
-#include "setup/main_dir.h"
 
 #if __has_include(<SDL2/SDL.h>)
 #include <SDL2/SDL.h>
@@ -52,12 +49,7 @@ int main(int argc, char** argv) {
   pc::console_init();
   pc::write("Closing the window in text mode");
   bool ok = close_gives_alt_x("text");
-  graphics_init();
-  plot_layer_init();
-  const char* dist = std::getenv("KOVAL_DIST_DIR");
-  program_dir = dist ? std::string(dist) + "/" : "";
-  graphics_selection_load();
-  graphics_on();
+  graphics_on_from_dist();
   pc::gfx::set_color(14);
   pc::gfx::line(0, 0, graphics_max_x, graphics_max_y);
   gtext_goto(1, 25);
