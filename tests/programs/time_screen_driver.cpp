@@ -99,7 +99,6 @@ int main(int argc, char** argv) {
   subsystems_init();
   texts_and_selection_load();
   initial_state_set();
-  time_screen_init();
   const char* spec = std::getenv("KOVAL_TEST_SYSTEM");
   if (!spec) bad_system("not set");
   current_system = system_parse(spec);
