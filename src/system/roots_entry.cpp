@@ -123,7 +123,7 @@ bool roots_poly_finite(const RootList& list, int n) {
   return coeffs_finite(c);
 }
 
-void roots_entry(RootList& list, uint8_t count, int list_number, bool root_form_flag, bool sort) {
+void roots_entry_unsorted(RootList& list, uint8_t count, int list_number, bool root_form_flag) {
   const int n = count;
   if (n > 1) {
     pc::gotoxy(1, root_row(1, list_number) - 1);
@@ -145,5 +145,9 @@ void roots_entry(RootList& list, uint8_t count, int list_number, bool root_form_
     }
     q += filled;
   }
-  if (sort) roots_sort(list);
+}
+
+void roots_entry(RootList& list, uint8_t count, int list_number, bool root_form_flag) {
+  roots_entry_unsorted(list, count, list_number, root_form_flag);
+  if (!edit_cancelled) roots_sort(list);
 }
