@@ -5,28 +5,18 @@
 . "$(dirname "$0")/input_probe.sh"
 
 # s² + 3s + 2 over 4: poles -2 and -1, root-locus gain 4, Bode gain 4/2.
-edit "" '
+edit "" "
 key C
 key Enter
-type "c"
-key Enter
+$(typed c)
 dump count
-type "2"
-key Enter
+$(typed 2)
 dump denominator
-type "1"
-key Enter
-type "3"
-key Enter
-type "2"
-key Enter
+$(typed 1 3 2)
 dump numerator
-type "0"
-key Enter
-type "4"
-key Enter
+$(typed 0 4)
 dump confirm
-key Enter Esc'
+key Enter Esc"
 check "two poles: status" "$RUN_STATUS" 0
 check_row count 4 1 "Denominator (poles)"
 check_row count 6 1 "Denominator degree (at most 4) : "
@@ -47,81 +37,40 @@ counts "" 2 0
 expect_system "" 0 "-2 0 -1 0 0 0 0 0 0 0" "$NO_ROOTS" "2 3 1 0 0 0" "4 0 0 0 0 0" 2 4 0 2
 
 # A leading coefficient other than 1: 2s + 4 over 2 becomes (s + 2) over 1, Bode gain 2/4.
-edit "" '
+edit "" "
 key C Enter Enter
-type "1"
-key Enter
-type "2"
-key Enter
-type "4"
-key Enter
-type "0"
-key Enter
-type "2"
-key Enter Enter Esc'
+$(typed 1 2 4 0 2)
+key Enter Esc"
 check "leading 2: status" "$RUN_STATUS" 0
 counts "" 1 0
 expect_system "" 0 "-2 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "2 1 0 0 0 0" "1 0 0 0 0 0" 0.5 1 0 0.5
 
 # A highest coefficient typed as 0 lowers the order: 0s² + s + 3 is of order 1.
-edit "" '
+edit "" "
 key C Enter Enter
-type "2"
-key Enter
-type "0"
-key Enter
-type "1"
-key Enter
-type "3"
-key Enter
-type "0"
-key Enter
-type "1"
-key Enter Enter Esc'
+$(typed 2 0 1 3 0 1)
+key Enter Esc"
 check "zero top: status" "$RUN_STATUS" 0
 counts "" 1 0
 expect_system "" 0 "-3 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "3 1 0 0 0 0" "1 0 0 0 0 0" 0.3333333333333333 1 0 \
   0.3333333333333333
 
 # A zero in the numerator: (s + 1) over (s + 2)(s + 4) typed as 2s + 2 over s² + 6s + 8.
-edit "" '
+edit "" "
 key C Enter Enter
-type "2"
-key Enter
-type "1"
-key Enter
-type "6"
-key Enter
-type "8"
-key Enter
-type "1"
-key Enter
-type "2"
-key Enter
-type "2"
-key Enter Enter Esc'
+$(typed 2 1 6 8 1 2 2)
+key Enter Esc"
 check "zero: status" "$RUN_STATUS" 0
 counts "" 2 1
 expect_system "" 0 "-4 0 -2 0 0 0 0 0 0 0" "-1 0 0 0 0 0 0 0 0 0" "8 6 1 0 0 0" "2 2 0 0 0 0" 0.25 2 0 0.25
 
 # A discrete system: the sampling-time prompt takes row 21 over the text written there.
-edit "" '
+edit "" "
 key C
-type "y"
-key Enter
-type "1"
-key Enter
-type "1"
-key Enter
-type "-0.5"
-key Enter
-type "0"
-key Enter
-type "2"
-key Enter
+$(typed y 1 1 -0.5 0 2)
 dump sample
-type "0.5"
-key Enter Enter Esc'
+$(typed 0.5)
+key Enter Esc"
 check "discrete: status" "$RUN_STATUS" 0
 check_row sample 21 1 "Sampling time T (sec) = "
 check_row sample 21 25 "$(printf '%56s' '')"
@@ -129,22 +78,13 @@ expect_system "" 1 "0.5 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-0.5 1 0 0 0 0" "2 0 0 0
 
 # A denominator that is 0 everywhere has no roots: the message box over rows 10 to 14
 # waits for a key, then the confirmation follows.
-edit "" '
+edit "" "
 key C Enter Enter
-type "1"
-key Enter
-type "0"
-key Enter
-type "0"
-key Enter
-type "0"
-key Enter
-type "1"
-key Enter
+$(typed 1 0 0 0 1)
 dump failure
 key Space
 dump after
-key Esc Esc'
+key Esc Esc"
 check "failure: status" "$RUN_STATUS" 0
 check_row failure 10 2 "┌───"
 check_row failure 10 75 "───┐"

@@ -6,29 +6,23 @@
 
 # One double factor, w = 2 and zeta = 0.5: poles -1 ± j·2·sqrt(0.75), den = s² + 2s + 4.
 # Bode gain 1: root-locus gain 1·4/1.
-edit "" '
+edit "" "
 key F
 dump name
-type "f"
-key Enter
+$(typed f)
 dump count
-type "2"
-key Enter
-type "2"
-key Enter
+$(typed 2 2)
 dump question
-type "x"
+type \"x\"
 key Esc
-type "d"
+type \"d\"
 dump damping
-type "0.5"
-key Enter
+$(typed 0.5)
 dump zeros
-type "0"
-key Enter
+$(typed 0)
 dump gain
-type "1"
-key Enter Enter Esc'
+$(typed 1)
+key Enter Esc"
 check "double: status" "$RUN_STATUS" 0
 # No domain question: the name comes first.
 check_row name 1 1 "$(printf '%40s' '')"
@@ -46,21 +40,15 @@ expect_system "" 0 "-1 1.7320508075688772 -1 -1.7320508075688772 0 0 0 0 0 0" "$
 
 # Single factors w = 1 and w = 10 (S after the first; the last is never asked):
 # poles -10 and -1; Bode gain 5 gives the root-locus gain 5·10/1.
-edit "" '
+edit "" "
 key F Enter
-type "2"
-key Enter
-type "1"
-key Enter
-type "s"
+$(typed 2 1)
+type \"s\"
 dump second
-type "10"
-key Enter
+$(typed 10)
 dump zeros
-type "0"
-key Enter
-type "5"
-key Enter Enter Esc'
+$(typed 0 5)
+key Enter Esc"
 check "singles: status" "$RUN_STATUS" 0
 check_row second 7 5 "w2 = "
 check_row zeros 7 5 "w2 =  10.000"
@@ -68,19 +56,12 @@ check_row zeros 8 5 "$(printf '%40s' '')"
 expect_system "" 0 "-10 0 -1 0 0 0 0 0 0 0" "$NO_ROOTS" "10 11 1 0 0 0" "50 0 0 0 0 0" 5 50 0 5
 
 # zeta = 2 with w = 1: two real poles -2 ± sqrt(3).
-edit "" '
+edit "" "
 key F Enter
-type "2"
-key Enter
-type "1"
-key Enter
-type "D"
-type "2"
-key Enter
-type "0"
-key Enter
-type "1"
-key Enter Enter Esc'
+$(typed 2 1)
+type \"D\"
+$(typed 2 0 1)
+key Enter Esc"
 check "overdamped: status" "$RUN_STATUS" 0
 expect_system "" 0 "-3.7320508075688772 0 -0.2679491924311228 0 0 0 0 0 0 0" "$NO_ROOTS" \
   "1 4 1 0 0 0" "1 0 0 0 0 0" 1 1 0 1
@@ -88,25 +69,16 @@ expect_system "" 0 "-3.7320508075688772 0 -0.2679491924311228 0 0 0 0 0 0 0" "$N
 # Three poles with a double factor first: w1 with its zeta, then w3 asked as a single
 # factor without the question. One zero factor w1 = 5; root-locus gain 3.
 # den = (s² + s + 1)(s + 2), num = 3(s + 5), Bode gain 3·5/2.
-edit rl '
+edit rl "
 key F Enter
-type "3"
-key Enter
-type "1"
-key Enter
-type "D"
-type "0.5"
-key Enter
+$(typed 3 1)
+type \"D\"
+$(typed 0.5)
 dump third
-type "2"
-key Enter
-type "1"
-key Enter
-type "5"
-key Enter
+$(typed 2 1 5)
 dump gain
-type "3"
-key Enter Enter Esc'
+$(typed 3)
+key Enter Esc"
 check "three: status" "$RUN_STATUS" 0
 check_row third 8 5 "w3 = "
 check_row gain 9 5 "$(printf '%40s' '')"

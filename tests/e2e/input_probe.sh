@@ -10,6 +10,12 @@ edit() {
   KOVAL_PROBE_FLAGS=$1 KOVAL_PROBE_OUT=record.txt run_script "$probe" "$2" English
 }
 
+# typed TEXT...: script lines that type each text and press Enter after it.
+typed() {
+  local t
+  for t in "$@"; do printf 'type "%s"\nkey Enter\n' "$t"; done
+}
+
 # field NAME: the value(s) of a record field ("poles", "history1.den", ...).
 field() { sed -n "s/^$1 //p" "$KOVAL_E2E_WORK/record.txt"; }
 

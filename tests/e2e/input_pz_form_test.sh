@@ -5,30 +5,19 @@
 . "$(dirname "$0")/input_probe.sh"
 
 # Poles -1 and -2, no zeros, root-locus gain 6: den = (s+1)(s+2), Bode gain 6·1/2.
-edit rl '
+edit rl "
 key Enter
 dump domain
 key Enter
-type "plant"
-key Enter
+$(typed plant)
 dump count
-type "2"
-key Enter
-type "-1"
-key Enter
+$(typed 2 -1)
 dump second
-type "0"
-key Enter
-type "-2"
-key Enter
-type "0"
-key Enter
-type "6"
-key Enter
+$(typed 0 -2 0 6)
 dump confirm
 key Enter
 dump menu
-key Esc'
+key Esc"
 check "real poles: status" "$RUN_STATUS" 0
 check_row domain 1 1 "Discrete system in z instead of s (Y/N)? "
 check_row count 1 32 "Continuous system (s)"
@@ -54,21 +43,12 @@ check "nothing replaced" "$(field history_count)" 0
 
 # A complex pole brings its conjugate without a prompt: -1 ± 2j, den = s² + 2s + 5.
 # Bode gain 5: root-locus gain 5·5/1.
-edit "" '
+edit "" "
 key Enter Enter
-type "pair"
-key Enter
-type "2"
-key Enter
-type "-1"
-key Enter
-type "2"
-key Enter
+$(typed pair 2 -1 2)
 dump filled
-type "0"
-key Enter
-type "5"
-key Enter Enter Esc'
+$(typed 0 5)
+key Enter Esc"
 check "pair: status" "$RUN_STATUS" 0
 check_row filled 8 1 "No. 2 :   Real part =  -1.0000  Imaginary part = -2.0000"
 check_row filled 14 1 "Number of zeros (at most 4): "
@@ -76,22 +56,11 @@ expect_system "" 0 "-1 2 -1 -2 0 0 0 0 0 0" "$NO_ROOTS" "5 2 1 0 0 0" "25 0 0 0 
 
 # Bode gain 5 with poles at 0 and -2: den = s² + 2s, the lowest terms 2s and 1, so the
 # root-locus gain is 5·2/1 = 10; one pole at the origin makes it type 1 with Kv = 10/2.
-edit "" '
+edit "" "
 key Enter Enter Enter
-type "2"
-key Enter
-type "0"
-key Enter
-type "0"
-key Enter
-type "-2"
-key Enter
-type "0"
-key Enter
-type "5"
-key Enter
+$(typed 2 0 0 -2 0 5)
 dump bode
-key Enter Esc'
+key Enter Esc"
 check "origin: status" "$RUN_STATUS" 0
 check_row bode 16 1 "Bode gain K =  5.00000"
 expect_system "" 0 "-2 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "0 2 1 0 0 0" "10 0 0 0 0 0" 5 10 1 5
@@ -99,25 +68,12 @@ expect_system "" 0 "-2 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "0 2 1 0 0 0" "10 0 0 0 0 
 # Three poles with a real first root: the others are asked for their real part only.
 # The zero typed as ".5" reads 0.5. den = (s+1)(s+2)(s+3); Bode gain 2 with the lowest
 # terms 6 and -0.5 gives the root-locus gain 2·6/(-0.5) = -24.
-edit "" '
+edit "" "
 key Enter Enter Enter
-type "3"
-key Enter
-type "-1"
-key Enter
-type "0"
-key Enter
-type "-2"
-key Enter
-type "-3"
-key Enter
-type "1"
-key Enter
-type ".5"
-key Enter
+$(typed 3 -1 0 -2 -3 1 .5)
 dump three
-type "2"
-key Enter Enter Esc'
+$(typed 2)
+key Enter Esc"
 check "three: status" "$RUN_STATUS" 0
 check_row three 8 1 "No. 2 :   Real part =  -2.0000                         "
 check_row three 9 1 "No. 3 :   Real part =  -3.0000                         "
@@ -127,26 +83,11 @@ expect_system "" 0 "-3 0 -2 0 -1 0 0 0 0 0" "0.5 0 0 0 0 0 0 0 0 0" "6 11 6 1 0 
 counts "" 3 1
 
 # A count of 7 is taken as 4; the roots 1..4 fill rows 7 to 10.
-edit rl '
+edit rl "
 key Enter Enter Enter
-type "7"
-key Enter
-type "-1"
-key Enter
-type "0"
-key Enter
-type "-2"
-key Enter
-type "-3"
-key Enter
-type "-4"
-key Enter
-type "0"
-key Enter
-type "24"
-key Enter
+$(typed 7 -1 0 -2 -3 -4 0 24)
 dump four
-key Enter Esc'
+key Enter Esc"
 check "seven: status" "$RUN_STATUS" 0
 check_row four 10 1 "No. 4 :   Real part =  -4.0000"
 check_row four 11 1 "          "
@@ -154,17 +95,12 @@ counts "" 4 0
 expect_system "" 0 "-4 0 -3 0 -2 0 -1 0 0 0" "$NO_ROOTS" "24 50 35 10 1 0" "24 0 0 0 0 0" 1 24 0 1
 
 # "pi" in a field is π and shows as a blank and π.
-edit rl '
+edit rl "
 key Enter Enter Enter
-type "1"
-key Enter
-type "pi"
-key Enter
+$(typed 1 pi)
 dump pi
-type "0"
-key Enter
-type "1"
-key Enter Enter Esc'
+$(typed 0 1)
+key Enter Esc"
 check "pi: status" "$RUN_STATUS" 0
 check_row pi 7 24 " π "
 expect_system "" 0 "3.141592653589793 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-3.141592653589793 1 0 0 0 0" \
@@ -172,20 +108,14 @@ expect_system "" 0 "3.141592653589793 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-3.1415926
 
 # Polar entry of a real root: modulus -2 is shown as 2, angle 3 is neither 0 nor π and
 # is put on π (m·cos 3 < 0): the pole is -2.
-edit polar,rl '
+edit polar,rl "
 key Enter Enter Enter
-type "1"
-key Enter
-type "-2"
-key Enter
+$(typed 1 -2)
 dump modulus
-type "3"
-key Enter
+$(typed 3)
 dump angle
-type "0"
-key Enter
-type "4"
-key Enter Enter Esc'
+$(typed 0 4)
+key Enter Esc"
 check "polar real: status" "$RUN_STATUS" 0
 check_row modulus 7 1 "No. 1 :   Modulus =     2.0000  Angle (rad) =    (0 or π)"
 check_row angle 7 60 " π     "
@@ -193,27 +123,12 @@ expect_system "" 0 "-2 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "2 1 0 0 0 0" "4 0 0 0 0 0
 
 # Polar: modulus 1 at angle 0.00001 stays real (|re|·1e-4 > |im|), so the second root is
 # asked as a real one; a pair at modulus 2, angle 2 fills in its conjugate at angle -2.
-edit polar,rl '
+edit polar,rl "
 key Enter Enter Enter
-type "2"
-key Enter
-type "1"
-key Enter
-type "0.00001"
-key Enter
-type "3"
-key Enter
-type "0"
-key Enter
-type "2"
-key Enter
-type "2"
-key Enter
-type "2"
-key Enter
+$(typed 2 1 0.00001 3 0 2 2 2)
 dump pair
-type "8"
-key Enter Enter Esc'
+$(typed 8)
+key Enter Esc"
 check "polar: status" "$RUN_STATUS" 0
 check_row pair 19 1 "No. 2 :   Modulus =     2.0000  Angle (rad) =    -2.0000"
 counts "" 2 2
@@ -224,24 +139,14 @@ expect_system "" 0 "1 0 3 0 0 0 0 0 0 0" \
 
 # A discrete system: the gain is always the root-locus gain, then the sampling time.
 # 0.5/(z - 1) with T = 0.1: type 1, Kv = 0.5/0.1.
-edit "" '
+edit "" "
 key Enter
-type "y"
-type "dz"
-key Enter
-type "1"
-key Enter
-type "1"
-key Enter
-type "0"
-key Enter
+type \"y\"
+$(typed dz 1 1 0)
 dump gain
-type "0.5"
-key Enter
-type "0.1"
-key Enter
+$(typed 0.5 0.1)
 dump sampled
-key Enter Esc'
+key Enter Esc"
 check "discrete: status" "$RUN_STATUS" 0
 check_row gain 1 32 "Discrete system (z)"
 check_row gain 16 1 "Root-locus gain Krl = "
@@ -250,29 +155,16 @@ expect_system "" 1 "1 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-1 1 0 0 0 0" "0.5 0 0 0 0
 
 # Unreadable entries: the message stands right of the field (4 columns for a count, 7
 # for a root) and the field is read again; a sampling time must be above 0.
-edit "" '
+edit "" "
 key Enter
-type "y"
-key Enter
-type "x"
-key Enter
+$(typed y x)
 dump count
-type "1"
-key Enter
-type "1q"
-key Enter
+$(typed 1 1q)
 dump root
-type "0.5"
-key Enter
-type "0"
-key Enter
-type "2"
-key Enter
-type "0"
-key Enter
+$(typed 0.5 0 2 0)
 dump time
-type "0.25"
-key Enter Enter Esc'
+$(typed 0.25)
+key Enter Esc"
 check "unreadable: status" "$RUN_STATUS" 0
 check_row count 3 30 "x   Enter a valid number"
 check_row root 7 24 "1q     Enter a valid number"
