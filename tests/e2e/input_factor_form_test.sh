@@ -88,4 +88,19 @@ check_row gain 23 5 "Root-locus gain Krl = "
 counts "" 3 1
 expect_system "" 0 "-0.5 0.8660254037844386 -0.5 -0.8660254037844386 -2 0 0 0 0 0" \
   "-5 0 0 0 0 0 0 0 0 0" "2 3 3 1 0 0" "15 3 0 0 0 0" 7.5 3 0 7.5
+
+# A frequency that would overflow the polynomial is asked for again: w1 = w2 = 1e200 would
+# make the constant term 1e400; w2 = 1 gives (s + 1e200)(s + 1).
+edit "" "
+key F Enter
+$(typed 2 1e200)
+type \"s\"
+$(typed 1e200)
+dump refused
+$(typed 1 0 1)
+key Enter Esc"
+check "overflow: status" "$RUN_STATUS" 0
+check_row refused 7 5 "w2 =        Enter a valid number"
+expect_system "" 0 "-1e200 0 -1 0 0 0 0 0 0 0" "$NO_ROOTS" "1e200 1e200 1 0 0 0" "1e200 0 0 0 0 0" 1 1e200 \
+  0 1
 finish

@@ -19,13 +19,14 @@ typed() {
 # field NAME: the value(s) of a record field ("poles", "history1.den", ...).
 field() { sed -n "s/^$1 //p" "$KOVAL_E2E_WORK/record.txt"; }
 
-# near LABEL GOT EXPECTED [TOLERANCE]: lists of numbers agree entry by entry.
+# near LABEL GOT EXPECTED [TOLERANCE]: lists of numbers agree entry by entry, to the
+# tolerance or, for numbers above 1, to that share of the expected number.
 near() {
   local verdict
   verdict=$(awk -v a="$2" -v b="$3" -v t="${4:-1e-9}" 'BEGIN {
     n = split(a, x, " "); m = split(b, y, " ");
     if (n != m) { print "length"; exit }
-    for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > t) { print "differs"; exit } }
+    for (i = 1; i <= n; i++) { d = x[i] - y[i]; if (d < 0) d = -d; s = y[i] < 0 ? -y[i] : y[i]; if (d > t * (s > 1 ? s : 1)) { print "differs"; exit } }
     print "ok" }')
   if [ "$verdict" = ok ]; then pass; else fail "$1: got '$2', expected '$3'"; fi
 }

@@ -170,4 +170,25 @@ check_row count 3 30 "x   Enter a valid number"
 check_row root 7 24 "1q     Enter a valid number"
 check_row time 17 25 " 0.0000Enter a valid number"
 expect_system "" 1 "0.5 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-0.5 1 0 0 0 0" "2 0 0 0 0 0" -4 2 0 4 0.25
+
+# Values that would overflow the record are asked for again: a fourth pole at 1e80 makes
+# the constant term (1e80)^4, a gain of 1e300 over a pole at 1e-30 makes the Bode gain
+# 1e330.
+edit rl "
+key Enter Enter Enter
+$(typed 4 1e80 0 1e80 1e80 1e80)
+dump fourth
+$(typed -1 0)
+key Esc
+key Enter Enter Enter
+$(typed 1 1e-30 0 1e300)
+dump gain
+$(typed 2)
+key Enter Esc"
+check "overflow: status" "$RUN_STATUS" 0
+check_row fourth 7 24 " 1.0E+80"
+check_row fourth 10 1 "No. 4 :   Real part =         Enter a valid number"
+check_row gain 16 23 " 1.00E+3Enter a valid number"
+# den = s - 1e-30: the lowest term -1e-30 gives the Bode gain 2/(-1e-30).
+expect_system "" 0 "1e-30 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-1e-30 1 0 0 0 0" "2 0 0 0 0 0" -2e30 2 0 -2e30
 finish
