@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/gfx/graphics.h"
+#include "tui/mouse_zones.h"
 #include "platform/gfx/ports.h"
 #include "platform/process.h"
 
@@ -216,6 +217,17 @@ void graphics_selection_load() {
   graphics_selection.missing = false;
 }
 
+// Where the key-line area starts on this screen: clicks and moves from there on act
+// on the key line, above it on the plot.
+namespace {
+void key_area_set() {
+  static const uint16_t first_pixel_row[5] = {0, 183, 321, 383, 455};
+  const int kind = text_cell_class >= 1 && text_cell_class <= 4 ? text_cell_class : 1;
+  key_area_pixel_row = first_pixel_row[kind];
+  key_area_text_row = static_cast<uint8_t>(key_area_pixel_row / row_pitch_px() + 1);
+}
+}  // namespace
+
 void graphics_on() {
   if (!graphics_first_entry_done) {
     if (!program_file_read("4X6.FON", small_font, kSmallFontBytes)) {
@@ -254,10 +266,13 @@ void graphics_on() {
   clip_on = true;
   plot_line_style_set(kStyleSolid);
   if (graphics_driver == kDriverHercules) hercules_graphics_mode();
+  key_area_set();
   ms_graphics_settings();
 }
 
 void graphics_off() {
+  key_area_pixel_row = 0;
+  key_area_text_row = 0;
   gtext_release_output();
   if (graphics_active) pc::gfx::close_graph();
   graphics_active = false;

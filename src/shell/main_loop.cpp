@@ -12,6 +12,8 @@
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "system/input_menu.h"
+#include "system/quick_edit.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
@@ -66,8 +68,8 @@ void continuous_hint_draw() {
   part(lang_a[105].view());
 }
 
-// Menu and options box until an entry is chosen; false when the loop is to skip the
-// screens (help asked for).
+// Menu and options box until the menu is left: an entry chosen, help asked for, or
+// closed; the options box always leads back to the menu.
 void menu_and_options() {
   for (;;) {
     main_menu_show();
@@ -104,7 +106,8 @@ void feedback_entry() {
     const bool mode = key_line_mode;
     key_line_mode = true;
     for (;;) {
-      feedback_navigation_wait();
+      bool changed = false;
+      command_key_wait(0, 0, 0, 0, pc::scan::F1, 0, 0, 0, FixedText<80>(), changed);
       if (last_key != pc::scan::F1) break;
       help_topic = "FEEDBHLP";
       help_show();
@@ -142,7 +145,7 @@ void main_menu_show() {
 void main_entries_run() {
   if (main_choice == 1) {
     direct_entry = false;
-    input_menu_enter();
+    input_menu();
     edit_allowed = false;
   }
   if (main_choice == 2) time_screen_enter();

@@ -9,13 +9,15 @@
 #include "shell/history.h"
 #include "shell/language.h"
 #include "shell/main_state.h"
+#include "shell/pending_parts.h"
+#include "system/input_menu.h"
 #include "system/system_dir.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
+#include "tui/line_editors.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
-#include "shell/pending_parts.h"
 
 void subsystems_init() {
   colors_init();
@@ -27,12 +29,13 @@ void subsystems_init() {
   display_detect();
   history_init();
   system_record_init();
-  line_editors_start();
+  line_editors_init();
   graphics_init();
   ms_init();
   menus_init();
   help_init();
-  system_definition_start();
+  input_menu_init();
+  time_responses_start();
 }
 
 void texts_and_selection_load() {

@@ -1,11 +1,11 @@
 // The key loop of the analysis screens while a result is shown.
-#include <cctype>
-
 #include "graphics/gtext.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "shell/main_state.h"
 #include "system/quick_edit.h"
+#include "system/quick_window.h"
 #include "tui/key_lines.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
+constexpr char kEsc = 27;
 constexpr uint8_t kAltX = 45;
 constexpr int kKeyLineRow = 25;
 
@@ -36,11 +36,9 @@ bool one_of(uint8_t key, uint8_t a, uint8_t b, uint8_t c) {
   return key != 0 && (key == a || key == b || key == c);
 }
 
-bool char_one_of(uint8_t ch, char c1, char c2, char c3, char c4) {
-  for (char c : {c1, c2, c3, c4}) {
-    if (c != 0 && ch == static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(c))))
-      return true;
-  }
+bool char_one_of(char ch, char c1, char c2, char c3, char c4) {
+  for (char c : {c1, c2, c3, c4})
+    if (c != 0 && ch == pc::ascii_upper(c)) return true;
   return false;
 }
 
@@ -48,6 +46,7 @@ void key_line_draw(uint8_t column, const FixedText<80>& text) {
   if (text.empty()) {
     key_line_standard();
   } else if (key_line_mode) {
+    const WholeScreen whole;
     gtext_goto(column, kKeyLineRow);
     color_key_label();
     pc::write(text.view());
@@ -64,7 +63,7 @@ void command_key_read(char c1, char c2, char c3, char c4, uint8_t k1, uint8_t k2
     ms_hide();
     bool taken = navigation_key(last_key);
     if (!ms_in_key_area) last_key = pc::scan::F4;
-    const uint8_t ch = static_cast<uint8_t>(std::toupper(last_char));
+    const char ch = pc::ascii_upper(static_cast<char>(last_char));
     taken = taken || one_of(last_key, k1, k2, k3) || ch == kEsc || char_one_of(ch, c1, c2, c3, c4);
     if (taken) return;
   }

@@ -3,7 +3,10 @@
 #include "platform/console.h"
 #include "shell/language.h"
 #include "shell/main_state.h"
+#include "shell/text_cat.h"
+#include "system/editor_frame.h"
 #include "system/input_menu.h"
+#include "system/roots_entry.h"
 #include "system/system_record.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
@@ -11,38 +14,24 @@
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
 
-// The root entry of the pole-zero form, shared with it.
-void roots_entry(RootList& list, uint8_t count, int list_number, bool root_form_flag);
-
 namespace {
 
 // Where the form writes.
 constexpr int kTitleColumn = 22;
 constexpr int kPolePromptRow = 3, kZeroPromptRow = 14;
 
-void name_read(FixedText<20>& name, uint8_t& name_column) {
-  pc::gotoxy(1, 2);
-  pc::write(lang_a[109].view());
-  name = pc::readln(FixedText<20>::capacity());
-  name_column = static_cast<uint8_t>(centre_column(name.str()));
-  pc::gotoxy(1, 2);
-  pc::clreol();
-  pc::gotoxy(name_column, 2);
-  pc::write(name.view());
-}
-
 // A count typed at a prompt; false when the form was cancelled there.
 bool count_read(int row, std::string_view prompt, long& count) {
   pc::gotoxy(1, row);
   pc::write(prompt);
-  count = integer_read_help();
+  count = integer_read_mouse();
   return !edit_cancelled;
 }
 
 // Reads the roots of one list into to (in the order typed); false when cancelled.
 bool roots_read(RootList& to, long count, int list_number, bool root_form_flag) {
   to = RootList{};
-  if (count > 0) roots_entry(to, static_cast<uint8_t>(count), list_number, root_form_flag);
+  if (count > 0) roots_entry(to, static_cast<uint8_t>(count), list_number, root_form_flag, false);
   return !edit_cancelled;
 }
 
@@ -66,7 +55,8 @@ bool form_fill(RootList& add_poles, RootList& add_zeros, uint8_t pole_count, uin
 
   if (!count_read(kZeroPromptRow, zero_prompt, m)) return false;
   if (m + work_system.zero_count > kRootListRoom) {
-    pz_limit_message(lang_b[28].view(), kRootListRoom, failed);
+    // No text of its own: the zeros' heading and "≤" say it in every language.
+    pz_limit_message(cat(lang_a[9].view(), " \xF3 "), kRootListRoom, failed);
     edit_cancelled = true;
     return true;
   }
@@ -74,13 +64,14 @@ bool form_fill(RootList& add_poles, RootList& add_zeros, uint8_t pole_count, uin
   if (!roots_read(add_zeros, m, 2, root_form_flag)) return false;
 
   pc::gotoxy(1, pc::wherey() + 2);
-  if (gain_form_flag && !current_system.discrete) {
-    pc::write(lang_b[3].view());
-    bode_factor = static_cast<double>(real_read_help(8, 4, 0));
-  } else {
-    pc::write(lang_b[4].view());
-    rl_factor = static_cast<double>(real_read_help(8, 4, 0));
-  }
+  const bool bode = gain_form_flag && !current_system.discrete;
+  pc::write(lang_b[bode ? 3 : 4].view());
+  // A factor that would make a gain too large for the record is asked for again.
+  const long double gain = bode ? work_system.bode_gain : work_system.root_locus_gain;
+  const double factor = static_cast<double>(checked_real_read(8, 4, [gain](long double f) {
+    return finite_double(f) && finite_double(f * gain);
+  }));
+  (bode ? bode_factor : rl_factor) = factor;
   return !edit_cancelled;
 }
 
@@ -101,13 +92,14 @@ void pz_add_form(RootList& add_poles, RootList& add_zeros, uint8_t pole_count, u
   failed = false;
   n_add = m_add = 0;
   add_zeros = RootList{};
-  if (!skip_name) name_read(name, name_column);
-  help_enabled = true;
-  key_line_edit();
-
-  if (form_fill(add_poles, add_zeros, pole_count, n_add, m_add, rl_factor, bode_factor, failed,
-                gain_form_flag, root_form_flag, pole_prompt, zero_prompt))
-    confirm_wait();
+  if (!skip_name) name_entry(name, name_column);
+  if (!edit_cancelled) {
+    help_enabled = true;
+    key_line_edit();
+    if (form_fill(add_poles, add_zeros, pole_count, n_add, m_add, rl_factor, bode_factor, failed,
+                  gain_form_flag, root_form_flag, pole_prompt, zero_prompt))
+      confirm_wait();
+  }
 
   if (edit_cancelled) {
     n_add = m_add = 0;
@@ -115,10 +107,7 @@ void pz_add_form(RootList& add_poles, RootList& add_zeros, uint8_t pole_count, u
     add_zeros = RootList{};
     rl_factor = bode_factor = 1.0;
   }
-  cursor_off();
-  help_enabled = false;
-  esc_cancels = false;
-  click_zones_clear();
+  editor_end_cleanup();
 }
 
 void pz_add_entry() {

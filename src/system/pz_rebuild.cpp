@@ -1,29 +1,15 @@
 #include "system/pz_rebuild.h"
 
-#include <cmath>
-
 #include "numeric/roots.h"
-
-namespace {
-
-// A coefficient below this does not count when the lowest-order term is looked for.
-constexpr long double kCoeffZero = 1e-35L;
-
-int lowest_term(const CoeffList& c) {
-  int i = 0;
-  while (i < 5 && std::fabs(static_cast<long double>(c[i])) < kCoeffZero) ++i;
-  return i;
-}
-
-}  // namespace
+#include "system/editor_frame.h"
 
 void system_polynomials_rebuild(SystemRecord& s, bool bode_is_given) {
   roots_sort(s.poles);
   roots_sort(s.zeros);
   poly_from_roots(s.poles, s.pole_count, s.den);
   poly_from_roots(s.zeros, s.zero_count, s.num);  // monic for now
-  const long double num_low = s.num[lowest_term(s.num)];
-  const long double den_low = s.den[lowest_term(s.den)];
+  const long double num_low = s.num[lowest_nonzero(s.num)];
+  const long double den_low = s.den[lowest_nonzero(s.den)];
   if (bode_is_given)
     s.root_locus_gain = static_cast<double>(s.bode_gain * den_low / num_low);
   else

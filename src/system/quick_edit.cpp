@@ -13,6 +13,7 @@
 #include "shell/language.h"
 #include "shell/main_state.h"
 #include "system/quick_edit_parts.h"
+#include "system/quick_window.h"
 #include "system/system_record.h"
 #include "tui/key_lines.h"
 #include "tui/menus.h"
@@ -84,6 +85,7 @@ void quick_key_wait(bool single_key, int max_length) {
 }
 
 void quick_edit() {
+  const WholeScreen whole;
   click_zones_save(kZoneSet);
   click_zones_clear();
   KeyStrip strip;

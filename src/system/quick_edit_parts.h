@@ -34,8 +34,8 @@ class QuickGrid {
   GridShape shape_;
 };
 
-// Rows of the window between the frame's top edge and the value rows, and the window
-// cell of the name.
+// The window row of the first value row (below the frame's top edge and the headings),
+// and the window cell of the name.
 constexpr int kGridFirstRow = 4;
 constexpr int kNameColumn = 16, kNameWidth = 25;
 

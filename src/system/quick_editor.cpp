@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numeric/roots.h"
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "shell/language.h"
@@ -43,9 +44,7 @@ void inside_clear(const QuickWindow& w) {
   for (int r = 3; r < w.rows - 1; ++r) qw_blank(w, 2, r, kQuickWindowWidth - 2);
 }
 
-char first_letter(std::string_view text) {
-  return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-}
+char first_letter(std::string_view text) { return text.empty() ? '\0' : pc::ascii_upper(text[0]); }
 
 // One choice line: the lead-in right-aligned before the choice column, the choice word
 // in the caption colour (a click zone for its letter), the rest in the label colour.
@@ -57,7 +56,9 @@ void choice_line_draw(const QuickWindow& w, int row, int slot, std::string_view 
   color_key_caption();
   qw_write(w, kChoiceColumn, row, word);
   color_key_label();
-  pc::write(rest.substr(0, std::max<size_t>(0, kQuickWindowWidth - kChoiceColumn - word.size())));
+  // The rest of the line up to the frame.
+  const int room = kQuickWindowWidth - kChoiceColumn - static_cast<int>(word.size());
+  pc::write(rest.substr(0, static_cast<size_t>(std::max(0, room))));
   click_zone_set(slot, w.col + kChoiceColumn - 1, w.row + row - 1, kChoiceZoneWidth,
                  ZoneKey{static_cast<uint8_t>(first_letter(word)), 0});
 }
@@ -75,7 +76,7 @@ Choice choice_read(const QuickWindow& w, bool factors_offered) {
     ms_show();
     quick_key_wait(true, 0);
     ms_hide();
-    const char c = static_cast<char>(std::toupper(last_char));
+    const char c = pc::ascii_upper(static_cast<char>(last_char));
     if (c == kEsc) return Choice::None;
     if (c == first_letter(lang_a[13].view())) return Choice::Roots;
     if (c == first_letter(lang_a[16].view())) return Choice::Coefficients;
@@ -108,6 +109,7 @@ std::unique_ptr<QuickGrid> grid_make(Choice choice, bool gain_form_flag, bool ro
 
 void quick_editor(bool& failed, bool gain_form_flag, bool root_form_flag, int col, int row,
                   int& right, int& bottom, bool& adopted) {
+  const WholeScreen whole;
   // Only the coefficient grid's root finding can fail, and only in this edit.
   failed = false;
   adopted = false;

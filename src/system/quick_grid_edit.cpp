@@ -3,12 +3,15 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/frontend.h"
 #include "platform/keyboard.h"
+#include "platform/timer.h"
 #include "shell/language.h"
 #include "system/quick_edit_parts.h"
 #include "system/system_record.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/number_text.h"
 #include "tui/screen_boxes.h"
 
 namespace {
@@ -73,14 +76,24 @@ void GridEditor::block_erase(GridCell c) const {
   block(c, on_frame ? kFrameSide : ' ');
 }
 
+// Whether a key or a click came within ms milliseconds; it returns at the first one, so
+// that a click is taken before anything that follows it.
+bool input_within(int ms) {
+  const uint64_t until = pc::now_ms() + static_cast<uint64_t>(ms);
+  for (;;) {
+    if (pc::keypressed() || ms_event) return true;
+    const uint64_t now = pc::now_ms();
+    if (now >= until) return false;
+    pc::pump_wait(static_cast<int64_t>(until - now));
+  }
+}
+
 void GridEditor::blink(GridCell c) const {
   qw_box_colour();
-  bool on = true;
   ms_show();
-  while (!pc::keypressed() && !ms_event) {
+  for (bool on = true;; on = !on) {
     block(c, on ? kBlockOn : kBlockOff);
-    on = !on;
-    pc::delay(kBlinkMs);
+    if (input_within(kBlinkMs)) break;
   }
   ms_hide();
 }
@@ -124,8 +137,10 @@ bool GridEditor::click_taken(GridCell& cur, GridEnd& end) {
     end = GridEnd::Rejected;
     done = true;
   } else if (click_zone_hit(key)) {
-    done = key.ascii == kEsc || (key.ascii == 0 && key.scan == pc::scan::F6);
-    end = key.ascii == kEsc ? GridEnd::Rejected : GridEnd::Accepted;
+    if (key.ascii == kEsc || (key.ascii == 0 && key.scan == pc::scan::F6)) {
+      end = key.ascii == kEsc ? GridEnd::Rejected : GridEnd::Accepted;
+      done = true;
+    }
   } else {
     grid_click(col, row, hit);
     GridCell c;
@@ -141,9 +156,9 @@ void GridEditor::typed(GridCell c, bool& adopted) {
     if (last_char != kEnter) work_system.name = typed_text.view();
     return;
   }
-  double value = 0;
-  if (!cell_number(typed_text.view(), value)) return;  // the old value is shown again
-  grid_.store(c, value);
+  long double value = 0;
+  if (!decimal_text_value(typed_text.view(), value)) return;  // the old value is shown again
+  grid_.store(c, static_cast<double>(value));
   adopted = true;
 }
 
@@ -155,6 +170,9 @@ bool GridEditor::key_taken(GridCell& cur, GridEnd& end, bool& adopted) {
   quick_key_wait(false, p.width);
   block_erase(cur);
   bool done = false;
+  GridCell clicked;
+  // A click on a cell that came with the key ends the key wait too.
+  if (grid_hit && cell_at(grid_hit_column, grid_hit_row, clicked)) cur = clicked;
   switch (last_key) {
     case pc::scan::Up: cur = grid_step(grid_.shape(), cur, GridKey::Up); break;
     case pc::scan::Down: cur = grid_step(grid_.shape(), cur, GridKey::Down); break;
@@ -191,10 +209,10 @@ GridEnd GridEditor::run(bool& adopted) {
   GridEnd end = GridEnd::Rejected;
   for (;;) {
     blink(cur);
-    const bool clicked = ms_event && !pc::keypressed();
-    if (clicked) {
+    if (ms_event) {  // a click counts before a key that came with it, as in the key wait
       block_erase(cur);
       if (click_taken(cur, end)) break;
+      name_draw();  // the block may have stood on the name's label
     } else if (key_taken(cur, end, adopted)) {
       break;
     }

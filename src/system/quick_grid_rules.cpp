@@ -1,9 +1,7 @@
 #include "system/quick_grid_rules.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace {
 
@@ -132,21 +130,4 @@ void roots_from_factors(const FactorList& factors, RootList& roots) {
       roots[++k] = {static_cast<double>(centre - d), 0.0};
     }
   }
-}
-
-bool cell_number(std::string_view text, double& value) {
-  size_t a = text.find_first_not_of(' ');
-  if (a == std::string_view::npos) return false;
-  size_t b = text.find_last_not_of(' ');
-  std::string s(text.substr(a, b - a + 1));
-  // Only the notation of numbers: no "inf", "nan" or hexadecimal forms.
-  if (s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-  const char* first = s.data() + (s[0] == '+' ? 1 : 0);  // from_chars takes no '+'
-  if (first != s.data() && (*first == '+' || *first == '-')) return false;
-  const char* last = s.data() + s.size();
-  double v = 0;
-  auto [end, ec] = std::from_chars(first, last, v);
-  if (ec != std::errc() || end != last || !std::isfinite(v)) return false;
-  value = v;
-  return true;
 }

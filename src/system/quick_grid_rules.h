@@ -1,12 +1,9 @@
 #pragma once
-#include <string_view>
-
 #include "numeric/complex.h"
 
 // Rules of the quick editor's grids that hold without a screen: which cell a cursor key
 // leads to, how an edited root takes its conjugate partner along, the angle of a real
-// root in polar form, the first- and second-order factors of a root list, and the
-// reading of a typed number.
+// root in polar form and the first- and second-order factors of a root list.
 
 enum class GridKey { None, Up, Down, Left, Right };
 
@@ -75,6 +72,3 @@ FactorList factors_from_roots(const RootList& roots, int n);
 // Every root again from the factors: -ω for a first-order factor; -ζω ± jω√(1-ζ²) for
 // |ζ| < 1, or the real pair -ζω ± ω√(ζ²-1), for a second-order one.
 void roots_from_factors(const FactorList& factors, RootList& roots);
-
-// A typed cell text as a number: decimal or scientific notation between blanks, finite.
-bool cell_number(std::string_view text, double& value);

@@ -39,7 +39,6 @@ void quick_window_open(QuickWindow& w, int col, int row, int rows) {
   // The frame's bottom line (the row before the last) stays above the key line.
   w.row = std::clamp(row, 1, std::max(1, kLastBodyRow - rows + 2));
   w.graphics = graphics_active;
-  pc::window(1, 1, 80, 25);
   if (w.graphics) {
     w.previous_window = selected_window;
     plot_window_place(w);

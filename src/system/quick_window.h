@@ -1,7 +1,27 @@
 #pragma once
 #include <string_view>
 
+#include "platform/console.h"
 #include "tui/screen_boxes.h"
+
+// The calling screen's console window and cursor, kept while the quick edit writes
+// anywhere on the screen and given back when it is done.
+class WholeScreen {
+ public:
+  WholeScreen() : kept_(pc::current_window()), x_(pc::wherex()), y_(pc::wherey()) {
+    pc::window(1, 1, 80, 25);
+  }
+  ~WholeScreen() {
+    pc::window(kept_.x1, kept_.y1, kept_.x2, kept_.y2);
+    pc::gotoxy(x_, y_);
+  }
+  WholeScreen(const WholeScreen&) = delete;
+  WholeScreen& operator=(const WholeScreen&) = delete;
+
+ private:
+  pc::WindowRect kept_;
+  int x_, y_;
+};
 
 // The quick editor's window over the calling screen: 45 text cells wide, at a text
 // cell the screen chose. In text mode the screen area under it is saved; in graphics

@@ -56,7 +56,8 @@ std::string root_text(Complex r, bool polar) {
                real_write_text(std::fabs(r.im), 6, 3, false), " rad");
   }
   std::string s = real_write_text(r.re, 7, 3, true);
-  if (r.im != 0) s = cat(s, r.im < 0 ? " - j" : " + j", real_write_text(std::fabs(r.im), 6, 3, false));
+  if (r.im != 0)
+    s = cat(s, r.im < 0 ? " - j" : " + j", real_write_text(std::fabs(r.im), 6, 3, false));
   return s;
 }
 

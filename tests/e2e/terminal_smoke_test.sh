@@ -2,51 +2,10 @@
 # The terminal front end in a real terminal: tmux runs the echo program, keys and
 # mouse sequences are typed into its pane and the pane is read back (characters,
 # colours, the keystrokes the program received, the terminal's modes afterwards).
-if ! command -v tmux > /dev/null; then
-  echo "SKIP: tmux is not installed"
-  exit 0
-fi
 source "$KOVAL_SOURCE_DIR/tests/e2e/lib.sh"
-export LC_ALL=C.UTF-8  # character positions in the pane's rows, not bytes
+source "$KOVAL_SOURCE_DIR/tests/e2e/tmux_lib.sh"
 
 prog="$KOVAL_BIN_DIR/terminal_echo"
-sock="kovaltest-$$"
-T() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() {
-  T kill-server 2> /dev/null
-  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"
-}
-trap cleanup EXIT
-
-# run_in_pane NAME COMMAND: a new window running COMMAND under tmux-256color.
-run_in_pane() {
-  T new-window -t smoke -n "$1" "env -u KOVAL_SCRIPT -u DISPLAY TERM=tmux-256color sh -c '$2'"
-}
-pane_row() { T capture-pane -p -t "smoke:$1" | sed -n "${2}p"; }
-pane_row_sgr() { T capture-pane -p -e -t "smoke:$1" | sed -n "${2}p"; }
-# cells_of WINDOW ROW COL LEN: LEN characters from column COL of a pane row.
-cells_of() {
-  local line
-  line=$(pane_row "$1" "$2")
-  line="$line$(printf '%80s' '')"
-  printf '%s' "${line:$(($3 - 1)):$4}"
-}
-# wait_for WINDOW TEXT: until the pane shows TEXT (10 s at most).
-wait_for() {
-  local i
-  for i in $(seq 100); do
-    T capture-pane -p -t "smoke:$1" | grep -qF -- "$2" && return 0
-    sleep 0.1
-  done
-  fail "$1: the pane never showed '$2'"
-  T capture-pane -p -t "smoke:$1"
-  return 1
-}
-modes() { T display-message -p -t "smoke:$1" '#{alternate_on}#{mouse_any_flag}#{keypad_cursor_flag}'; }
-
-T new-session -d -s smoke -x 80 -y 25 -n idle "sleep 600"
-T set -g remain-on-exit on
-T set -sg escape-time 10
 
 # --- the screen, the keys and the mouse --------------------------------------------
 run_in_pane echo "KOVAL_FRONTEND=terminal $prog; echo status \$?"

@@ -2,10 +2,11 @@
 // and linear axes with grid lines, curves with markers and sticks, small text with its
 // symbols and a line of the graphics text console. It waits for a key before leaving
 // graphics mode, so a key script can dump the screen. The fonts and drivers are read
-// from the folder named by KOVAL_DIST_DIR.
+// from the folder named by KOVAL_DIST_DIR (graphics_from_dist.h). Arguments: "pointer" sets the mouse driver up
+// as the program does and shows its pointer over the plot; "text" writes a line on the
+// text screen after graphics mode and waits for another key.
 #include <cmath>
-#include <cstdlib>
-#include <string>
+#include <cstring>
 
 #include "graphics/axes.h"
 #include "graphics/curves.h"
@@ -18,9 +19,11 @@
 #include "graphics/plot_style.h"
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
+#include "graphics_from_dist.h"
 #include "platform/console.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
+#include "tui/mouse_zones.h"
 
 namespace {
 
@@ -77,21 +80,27 @@ void time_like_plot() {
 
 int main(int argc, char** argv) {
   pc::platform_start(argc, argv);
+  bool pointer = false, text_after = false;
+  for (int i = 1; i < argc; ++i) {
+    pointer = pointer || std::strcmp(argv[i], "pointer") == 0;
+    text_after = text_after || std::strcmp(argv[i], "text") == 0;
+  }
   pc::console_init();
-  graphics_init();
-  plot_layer_init();
-  const char* dist = std::getenv("KOVAL_DIST_DIR");
-  program_dir = dist ? std::string(dist) + "/" : "";
-  graphics_selection_load();
-  graphics_on();
+  if (pointer) ms_init();
+  graphics_on_from_dist();
   bode_like_plot();
   time_like_plot();
   gtext_color_set(15);
   gtext_goto(1, 25);
   pc::write(" F1 Help  P Print  Esc Back");
   gtext_clear_eol();
+  if (pointer) ms_show();
   pc::readkey();
   regions_free_all();
   graphics_off();
+  if (text_after) {
+    pc::write("Back in text mode");
+    pc::readkey();
+  }
   pc::exit_program(0);
 }

@@ -107,4 +107,49 @@ TEST_F(FrameComposeTest, GraphicsPointerUsesTheDriverMasks) {
   fb.active = false;
 }
 
+TEST_F(FrameComposeTest, GraphicsPointerFlipsTheColourNumber) {
+  // The driver XORs the colour bits: colour c under a set cursor bit shows colour
+  // c ^ (colours - 1), which is not the RGB inverse (brown 6 becomes light blue 9).
+  struct Case {
+    int colours;
+    uint8_t under;
+    bool screen_bit, cursor_bit;
+    uint8_t shown;
+  };
+  const Case cases[] = {
+      {16, 6, true, true, 9},    {16, 1, true, true, 14}, {16, 12, false, false, 0},
+      {16, 12, false, true, 15}, {16, 12, true, false, 12}, {2, 1, true, true, 0},
+      {2, 0, false, true, 1},
+  };
+  pc::Framebuffer& fb = pc::framebuffer();
+  fb.width = 32;
+  fb.height = 16;
+  fb.palette = pc::pc_palette();
+  fb.active_page = fb.visual_page = 0;
+  pc::mouse::init(true);
+  pc::mouse::set_coordinate_space(32, 16);
+  for (const Case& c : cases) {
+    fb.colours = c.colours;
+    fb.pages.assign(1, std::vector<uint8_t>(32 * 16, c.under));
+    uint16_t masks[32] = {};
+    masks[0] = c.screen_bit ? 0x8000 : 0;
+    masks[16] = c.cursor_bit ? 0x8000 : 0;
+    for (int i = 1; i < 16; ++i) masks[i] = 0xFFFF;
+    masks[0] |= 0x7FFF;  // the rest of the top row keeps the screen
+    pc::mouse::set_graphics_cursor(0, 0, masks);
+    pc::mouse::move_to(3, 2);
+    pc::mouse::show();
+    pc::IndexedFrame indexed;
+    pc::compose_graphics_indexed(indexed);
+    pc::compose_graphics(frame_);
+    const size_t at = 2 * 32 + 3;
+    EXPECT_EQ(indexed.px[at], c.shown) << c.colours << " colours, under " << int(c.under);
+    EXPECT_EQ(frame_.rgb[at], fb.palette[c.shown]) << int(c.under);
+    EXPECT_EQ(indexed.px[at + 1], c.under) << "beside the pointer's one pixel";
+    pc::mouse::hide();
+  }
+  fb.pages.clear();
+  fb.colours = 16;
+}
+
 }  // namespace

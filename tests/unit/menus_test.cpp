@@ -7,6 +7,7 @@
 
 #include "shell/main_state.h"
 #include "tui/key_input.h"
+#include "tui/key_lines.h"
 #include "tui_fixture.h"
 
 namespace {
@@ -398,6 +399,60 @@ TEST_F(TuiTest, TextEntriesEndWithEnterOrEsc) {
 
   keys({"H", "i", "F3", "Bksp", "o", "Enter"});
   EXPECT_EQ(caption_entry().str(), "Ho");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tui_test;
+
+TEST_F(TuiTest, AnOkButtonWaitsForEnterOrItsOwnClick) {
+  click_zone_set(3, 1, 25, 8, ZoneKey{0, 59});
+  then([] {
+    EXPECT_EQ(text_at(30, 6, 4), " OK ");
+    EXPECT_EQ(pc::wherex(), 33);
+    key("Esc");  // neither other keys
+  });
+  then([] { click(3, 25); });   // nor other zones end the wait
+  then([] { click(31, 7); });   // nor a click beside the button
+  then([] { click(33, 6); });   // the button itself
+  ok_button(30, 6);
+  EXPECT_TRUE(pc::key_queue_empty());
+
+  then([] { key("Enter"); });
+  ok_button(30, 6);
+  EXPECT_FALSE(pc::mouse::pointer_visible());
+}
+
+TEST_F(OptionBoxTest, ATextBoxReadsANewText) {
+  menu_col = 20;
+  menu_row = 10;
+  label_f8 = "Back";
+  option_slots[8].label[1] = "Lower bound";
+  option_slots[8].option_value[1] = 0;
+  FixedText<80> text = "0.01";
+  then([] {
+    EXPECT_EQ(text_at(5, 25, 11), "Esc-Back \xB3 ");
+    EXPECT_EQ(attr_at(5, 25), 0x74);
+    EXPECT_EQ(attr_at(8, 25), 0x70);
+    // The box from (20, 10) to (50, 12), the label in its top line from column 25.
+    EXPECT_EQ(text_at(20, 10, 1), "\xDA");
+    EXPECT_EQ(text_at(25, 10, 11), "Lower bound");
+    EXPECT_EQ(text_at(50, 12, 1), "\xD9");
+    EXPECT_EQ(text_at(22, 11, 4), "0.01");
+    EXPECT_EQ(attr_at(40, 11), 0x2F);
+    type("25");
+    key("Bksp");
+    type("5");
+    key("Enter");
+  });
+  option_text_box(8, text);
+  EXPECT_EQ(text.str(), "25");
+  EXPECT_EQ(text_at(22, 11, 20), "25" + std::string(18, ' '));
+  EXPECT_EQ(option_slots[8].option_value[1], 1);
+  EXPECT_TRUE(menu_done);
+  EXPECT_EQ(pc::current_window().x2, 80);
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ TEST(PlotCellsTest, AClearedScreenLeavesNoStaleText) {
 }
 
 TEST(PlotCellsTest, SixelHasTheRasterSizeAndOneBandPerSixRows) {
-  pc::Framebuffer fb = small_screen();
-  fb.pages[0][0] = 15;
-  std::string s = pc::sixel_encode(fb, 160, 50);
+  pc::IndexedFrame image{80, 50, std::vector<uint8_t>(80 * 50, 0), pc::pc_palette()};
+  image.px[0] = 15;
+  std::string s = pc::sixel_encode(image, 160, 50);
   EXPECT_EQ(s.rfind("\033Pq\"1;1;160;50", 0), 0u);
   EXPECT_EQ(s.substr(s.size() - 2), "\033\\");
   size_t bands = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tui/mouse_zones.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -98,6 +100,13 @@ TEST_F(GraphicsStartTest, VgaHighResolutionHasNineteenPixelRows) {
   EXPECT_EQ(pixel(0, 456 + 16), 3);
   EXPECT_EQ(pc::gfx::text_layer_get(3, 25).ch, 'X');
   EXPECT_EQ(gtext_col(), 4);
+
+  // The key-line area begins one pixel above row 25's cells; text mode has none.
+  EXPECT_EQ(key_area_pixel_row, 455);
+  EXPECT_EQ(key_area_text_row, 24);
+  graphics_off();
+  EXPECT_EQ(key_area_pixel_row, 0);
+  EXPECT_EQ(key_area_text_row, 0);
 }
 
 TEST_F(GraphicsStartTest, ResolutionsOutsideTheTextConsoleAreReported) {

@@ -8,7 +8,9 @@
 
 #include "complex_near.h"
 
-void PrintTo(GridCell c, std::ostream* os) { *os << "(col " << c.column << ", row " << c.row << ")"; }
+void PrintTo(GridCell c, std::ostream* os) {
+  *os << "(col " << c.column << ", row " << c.row << ")";
+}
 
 namespace {
 
@@ -233,25 +235,6 @@ TEST(Factors, AStablePairComesBackAsItWas) {
   RootList back{};
   roots_from_factors(factors_from_roots(roots, 3), back);
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(complex_near(back[k], roots[k], 1e-14)) << k;
-}
-
-TEST(CellNumber, ReadsNumbersAndRefusesEverythingElse) {
-  const struct {
-    const char* text;
-    bool ok;
-    double value;
-  } cases[] = {
-      {"3", true, 3},       {" -1.5 ", true, -1.5}, {".5", true, 0.5},  {"1e3", true, 1000},
-      {"+2", true, 2},      {"-2.5E-1", true, -0.25}, {"", false, 0},   {"   ", false, 0},
-      {"abc", false, 0},    {"inf", false, 0},     {"nan", false, 0},   {"1e999", false, 0},
-      {"--1", false, 0},    {"+-1", false, 0},     {"1.2.3", false, 0}, {"0x10", false, 0},
-      {"1 2", false, 0},    {"-", false, 0},
-  };
-  for (auto c : cases) {
-    double v = 12345;
-    EXPECT_EQ(cell_number(c.text, v), c.ok) << '"' << c.text << '"';
-    EXPECT_EQ(v, c.ok ? c.value : 12345) << '"' << c.text << '"';
-  }
 }
 
 }  // namespace

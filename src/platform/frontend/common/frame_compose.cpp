@@ -1,5 +1,6 @@
 #include "platform/frontend/common/frame_compose.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/framebuffer.h"
@@ -23,6 +24,34 @@ void cell_colours(uint8_t attr, bool mono, uint32_t& fg, uint32_t& bg, bool& und
   static const auto pal = pc_palette();
   fg = pal[attr & 15];
   bg = pal[(attr >> 4) & 15];  // bit 7 is background intensity: no blinking
+}
+
+// Calls show(pixel offset, palette index) for every screen pixel under the visible
+// graphics pointer. The driver works on the colour bits: the pixel AND the screen mask,
+// then XOR the cursor mask, so a set cursor bit flips every bit of the colour number.
+template <class Show>
+void visit_pointer(const Framebuffer& fb, Show show) {
+  const uint8_t* px = fb.visual_pixels();
+  if (px == nullptr || !mouse::pointer_visible()) return;
+  int mx, my, hx, hy;
+  mouse::pointer_position(mx, my);
+  mouse::graphics_cursor_hot_spot(hx, hy);
+  const uint16_t* masks = mouse::graphics_cursor_masks();
+  const uint8_t all_bits = static_cast<uint8_t>(std::clamp(fb.colours, 2, 16) - 1);
+  for (int row = 0; row < 16; ++row) {
+    const int y = my - hy + row;
+    if (y < 0 || y >= fb.height) continue;
+    for (int bit = 0; bit < 16; ++bit) {
+      const int x = mx - hx + bit;
+      if (x < 0 || x >= fb.width) continue;
+      const size_t i = static_cast<size_t>(y) * fb.width + x;
+      const uint16_t m = static_cast<uint16_t>(0x8000 >> bit);
+      uint8_t index = px[i] & all_bits;
+      if (!(masks[row] & m)) index = 0;
+      if (masks[16 + row] & m) index ^= all_bits;
+      show(i, index);
+    }
+  }
 }
 
 }  // namespace
@@ -102,32 +131,27 @@ void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out) {
   }
 }
 
-void compose_graphics(ComposedFrame& out) {
-  const Framebuffer& fb = framebuffer();
+void compose_graphics(ComposedFrame& out, const Framebuffer& fb) {
   out.width = fb.width;
   out.height = fb.height;
   out.rgb.assign(static_cast<size_t>(out.width) * out.height, 0);
   const uint8_t* px = fb.visual_pixels();
   if (px == nullptr) return;
   for (size_t i = 0; i < out.rgb.size(); ++i) out.rgb[i] = fb.palette[px[i] & 15];
-  if (!mouse::pointer_visible()) return;
-  int mx, my, hx, hy;
-  mouse::pointer_position(mx, my);
-  mouse::graphics_cursor_hot_spot(hx, hy);
-  const uint16_t* masks = mouse::graphics_cursor_masks();
-  // The driver's rule: screen AND screen mask, then XOR cursor mask (white where set).
-  for (int row = 0; row < 16; ++row) {
-    int y = my - hy + row;
-    if (y < 0 || y >= out.height) continue;
-    for (int bit = 0; bit < 16; ++bit) {
-      int x = mx - hx + bit;
-      if (x < 0 || x >= out.width) continue;
-      uint32_t& p = out.rgb[static_cast<size_t>(y) * out.width + x];
-      const uint16_t m = static_cast<uint16_t>(0x8000 >> bit);
-      if (!(masks[row] & m)) p = 0;
-      if (masks[16 + row] & m) p ^= 0xFFFFFF;
-    }
+  visit_pointer(fb, [&](size_t i, uint8_t index) { out.rgb[i] = fb.palette[index]; });
+}
+
+void compose_graphics_indexed(IndexedFrame& out, const Framebuffer& fb) {
+  out.width = fb.width;
+  out.height = fb.height;
+  out.palette = fb.palette;
+  const uint8_t* px = fb.visual_pixels();
+  if (px == nullptr) {
+    out.px.assign(static_cast<size_t>(out.width) * out.height, 0);
+    return;
   }
+  out.px.assign(px, px + static_cast<size_t>(out.width) * out.height);
+  visit_pointer(fb, [&](size_t i, uint8_t index) { out.px[i] = index; });
 }
 
 }  // namespace pc

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framebuffer.h"
+
 namespace pc {
 
 // Turns the virtual PC's screen into RGB pixels, for front ends that show pixels.
@@ -33,7 +35,16 @@ constexpr int kTextCellWidth = 9, kTextCellHeight = 16;
 void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out);
 // Composes the graphics screen: the framebuffer's visual page in its palette, with the
 // mouse pointer drawn from the driver's masks when visible.
-void compose_graphics(ComposedFrame& out);
+void compose_graphics(ComposedFrame& out, const Framebuffer& fb = framebuffer());
+
+// The graphics screen as palette indexes, for encoders that keep the palette (sixel).
+struct IndexedFrame {
+  int width = 0, height = 0;
+  std::vector<uint8_t> px;  // width*height palette indexes
+  std::array<uint32_t, 16> palette{};
+};
+// The visual page with the mouse pointer drawn in, as compose_graphics shows it.
+void compose_graphics_indexed(IndexedFrame& out, const Framebuffer& fb = framebuffer());
 
 // How a monochrome adapter shows an attribute: foreground and background colour and
 // whether the cell is underlined.

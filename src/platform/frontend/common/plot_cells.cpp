@@ -59,9 +59,11 @@ std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int row
   return out;
 }
 
-std::string sixel_encode(const Framebuffer& fb, int w, int h) {
-  const uint8_t* px = fb.visual_pixels();
-  if (px == nullptr || w < 1 || h < 1) return {};
+std::string sixel_encode(const IndexedFrame& fb, int w, int h) {
+  const uint8_t* px = fb.px.data();
+  if (fb.px.size() < static_cast<size_t>(fb.width) * fb.height || fb.width < 1 || fb.height < 1 ||
+      w < 1 || h < 1)
+    return {};
   std::string out = "\033Pq\"1;1;" + std::to_string(w) + ";" + std::to_string(h);
   char buf[64];
   for (int i = 0; i < 16; ++i) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/frontend/common/frame_compose.h"
 
 namespace pc {
 
@@ -20,7 +21,7 @@ struct PlotCell {
 
 std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int rows);
 
-// Sixel graphics of the visual page, resampled (nearest pixel) to width x height.
-std::string sixel_encode(const Framebuffer& fb, int width, int height);
+// Sixel graphics of a graphics screen, resampled (nearest pixel) to width x height.
+std::string sixel_encode(const IndexedFrame& image, int width, int height);
 
 }  // namespace pc

@@ -9,8 +9,10 @@
 
 #include "platform/cp437.h"
 #include "platform/framebuffer.h"
+#include "platform/frontend/common/display_fit.h"
 #include "platform/frontend/common/frame_compose.h"
 #include "platform/frontend/sdl/sdl_keys.h"
+#include "platform/frontend/sdl/sdl_screen.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -34,15 +36,21 @@ std::string executable_folder() {
 
 class SdlFrontEnd final : public FrontEnd {
  public:
-  bool open() {
-    if (!load_text_font(executable_folder(), font_) && !load_text_font(".", font_)) return false;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
-    window_ = SDL_CreateWindow("KOVAL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kInitialWidth, kInitialHeight,
-                               SDL_WINDOW_RESIZABLE);
-    if (!window_) return fail();
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) return fail();
+  bool open(std::string& why_not) {
+    const std::string folder = executable_folder();
+    if (!load_text_font(folder, font_) && !load_text_font(".", font_)) {
+      why_not = "the text font 16X8.FON is neither in " + folder + " nor in the current directory";
+      return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+      why_not = std::string("no display to open a window on (") + SDL_GetError() + ")";
+      return false;
+    }
+    sdl_started_ = true;
+    if (!screen_.open("KOVAL", kInitialWidth, kInitialHeight)) {
+      why_not = std::string("the window could not be made (") + SDL_GetError() + ")";
+      return fail();
+    }
     SDL_ShowCursor(SDL_DISABLE);  // the driver's pointer is drawn instead
     SDL_StartTextInput();
     start_ = SDL_GetTicks64();
@@ -55,17 +63,13 @@ class SdlFrontEnd final : public FrontEnd {
   uint64_t now_ms() override { return SDL_GetTicks64() - start_; }
 
   void shutdown() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
-    if (window_) SDL_Quit();
-    window_ = nullptr;
+    screen_.close();
+    if (sdl_started_) SDL_Quit();
+    sdl_started_ = false;
   }
 
   void pump(int64_t wait_ms) override {
-    if (!window_) return;
+    if (!screen_.is_open()) return;
     const uint64_t start = now_ms();
     bool delivered = drain();
     for (;;) {
@@ -109,7 +113,7 @@ class SdlFrontEnd final : public FrontEnd {
         alt_held_ = mods & KMOD_ALT;
         if (k == SDLK_F11 || (k == SDLK_RETURN && (mods & KMOD_ALT))) {
           fullscreen_ = !fullscreen_;
-          SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+          SDL_SetWindowFullscreen(screen_.window(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
           dirty_ = true;
           return false;
         }
@@ -153,20 +157,20 @@ class SdlFrontEnd final : public FrontEnd {
     }
   }
 
-  // Window pixels to the driver's coordinates (text: 8x8 cells in 640x200).
+  // A window position in the driver's coordinates: the screen's pixels in graphics
+  // mode, 8x8 pixels a cell of a 640x200 space in text mode.
   bool to_driver(int wx, int wy, int& x, int& y) const {
-    if (dest_.w <= 0 || dest_.h <= 0) return false;
-    double fx = static_cast<double>(wx - dest_.x) / dest_.w;
-    double fy = static_cast<double>(wy - dest_.y) / dest_.h;
-    fx = std::clamp(fx, 0.0, 0.9999);
-    fy = std::clamp(fy, 0.0, 0.9999);
-    if (framebuffer().active) {
-      x = static_cast<int>(fx * framebuffer().width);
-      y = static_cast<int>(fy * framebuffer().height);
-    } else {
-      x = static_cast<int>(fx * kScreenColumns) * 8;
-      y = static_cast<int>(fy * kScreenRows) * 8;
-    }
+    const Framebuffer& fb = framebuffer();
+    int ox, oy;
+    screen_.window_to_output(wx, wy, ox, oy);
+    if (fb.active)
+      return output_to_space(screen_.picture_for(fb.width, fb.height), ox, oy, fb.width, fb.height,
+                             x, y);
+    const FitRect text = screen_.picture_for(kScreenColumns * kTextCellWidth,
+                                             kScreenRows * kTextCellHeight);
+    if (!output_to_space(text, ox, oy, kScreenColumns, kScreenRows, x, y)) return false;
+    x *= 8;
+    y *= 8;
     return true;
   }
 
@@ -183,7 +187,7 @@ class SdlFrontEnd final : public FrontEnd {
     }
     if (graphics) compose_graphics(frame_);
     else compose_text(font_, blink, frame_);
-    upload();
+    screen_.present(frame_);
     shown_generation_ = gen;
     shown_graphics_ = graphics;
     shown_pointer_ = mouse::pointer_generation();
@@ -192,45 +196,9 @@ class SdlFrontEnd final : public FrontEnd {
     last_present_ = now_ms();
   }
 
-  void upload() {
-    if (frame_.width <= 0) return;
-    if (!texture_ || tex_w_ != frame_.width || tex_h_ != frame_.height) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, frame_.width, frame_.height);
-      tex_w_ = frame_.width;
-      tex_h_ = frame_.height;
-    }
-    SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), frame_.width * 4);
-    int ww, wh;
-    SDL_GetRendererOutputSize(renderer_, &ww, &wh);
-    // The PC showed every mode on a 4:3 tube; fit the largest 4:3 rectangle, in whole
-    // multiples of the frame where that fits, so pixels stay crisp.
-    int w = ww, h = ww * 3 / 4;
-    if (h > wh) {
-      h = wh;
-      w = wh * 4 / 3;
-    }
-    int scale = std::min(w / frame_.width, h / frame_.height);
-    bool integral = scale >= 1 && frame_.width * 3 == frame_.height * 4;
-    if (integral) {
-      w = frame_.width * scale;
-      h = frame_.height * scale;
-    }
-    SDL_SetTextureScaleMode(texture_, integral ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    dest_ = {(ww - w) / 2, (wh - h) / 2, w, h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dest_);
-    SDL_RenderPresent(renderer_);
-  }
-
   TextFont font_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int tex_w_ = 0, tex_h_ = 0;
-  SDL_Rect dest_{0, 0, 0, 0};
+  SdlScreen screen_;
+  bool sdl_started_ = false;
   ComposedFrame frame_;
   uint64_t start_ = 0, last_present_ = 0;
   uint64_t shown_generation_ = 0, shown_pointer_ = 0;
@@ -240,9 +208,13 @@ class SdlFrontEnd final : public FrontEnd {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> make_sdl_front_end() {
+std::unique_ptr<FrontEnd> make_sdl_front_end(std::string* why_not) {
   auto fe = std::make_unique<SdlFrontEnd>();
-  if (!fe->open()) return nullptr;
+  std::string reason;
+  if (!fe->open(reason)) {
+    if (why_not) *why_not = reason;
+    return nullptr;
+  }
   return fe;
 }
 

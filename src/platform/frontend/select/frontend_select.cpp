@@ -36,10 +36,11 @@ std::unique_ptr<FrontEnd> make_terminal(std::string* why_not) {
 #endif
 }
 
-std::unique_ptr<FrontEnd> make_window() {
+std::unique_ptr<FrontEnd> make_window(std::string* why_not = nullptr) {
 #ifdef KOVAL_HAVE_SDL
-  return make_sdl_front_end();
+  return make_sdl_front_end(why_not);
 #else
+  if (why_not) *why_not = "this build has no window front end";
   return nullptr;
 #endif
 }
@@ -54,8 +55,9 @@ std::unique_ptr<FrontEnd> choose() {
     return fe;
   }
   if (which == "sdl") {
-    auto fe = make_window();
-    if (!fe) fatal_stop("The window front end cannot open a window here (no display, or built without SDL2).", 2);
+    std::string why;
+    auto fe = make_window(&why);
+    if (!fe) fatal_stop("The window front end cannot run here: " + why + ".", 2);
     return fe;
   }
   if (!which.empty())

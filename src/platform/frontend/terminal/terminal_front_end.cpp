@@ -59,6 +59,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void shutdown() override {
     if (down_) return;
     down_ = true;
+    if (pixels_shown_) graphics_->leave(STDOUT_FILENO);
     session_->restore();
   }
 
@@ -156,6 +157,7 @@ class TerminalFrontEnd final : public FrontEnd {
   // The program cannot be used on a smaller terminal; it waits here, showing why, until
   // the terminal is made large enough (or Ctrl+C ends it).
   void wait_until_large_enough() {
+    take_pixels_away();  // or the image would stand over the notice
     while (!layout_.fits) {
       renderer_.draw_too_small(layout_);
       auto ev = session_->read(-1);
@@ -172,6 +174,15 @@ class TerminalFrontEnd final : public FrontEnd {
   }
 
   // --- output --------------------------------------------------------------------------
+
+  // Images stay where they are until taken off, and text does not always cover them:
+  // the image goes and the next frame is drawn anew.
+  void take_pixels_away() {
+    if (!pixels_shown_) return;
+    graphics_->leave(STDOUT_FILENO);
+    renderer_.repaint_all();
+    pixels_shown_ = false;
+  }
 
   ShownState current_state() const {
     const Framebuffer& fb = framebuffer();
@@ -198,18 +209,24 @@ class TerminalFrontEnd final : public FrontEnd {
   void show() {
     TerminalFrame frame;
     const Framebuffer& fb = framebuffer();
-    if (fb.active)
+    if (fb.active) {
       graphics_->compose(fb, frame);
-    else
+    } else {
+      take_pixels_away();
       compose_text_frame(visible_page(), cursor_state(), bios_video_mode() == 7, frame);
-    if (mouse::pointer_visible()) {
+    }
+    const bool pointer_in_pixels = fb.active && graphics_->shows_pixels();
+    if (mouse::pointer_visible() && !pointer_in_pixels) {
       int x = 0, y = 0;
       mouse::pointer_position(x, y);
       const DriverCell cell = driver_cell();
       overlay_pointer(frame, x / cell.width, y / cell.height);
     }
     renderer_.draw(frame, layout_);
-    if (fb.active) graphics_->after_draw(fb, layout_, STDOUT_FILENO);
+    if (fb.active) {
+      graphics_->after_draw(fb, layout_, STDOUT_FILENO);
+      pixels_shown_ = graphics_->shows_pixels();
+    }
   }
 
   std::unique_ptr<TerminalSession> session_;
@@ -221,6 +238,7 @@ class TerminalFrontEnd final : public FrontEnd {
   Layout layout_;
   ShownState shown_;
   bool shown_once_ = false;
+  bool pixels_shown_ = false;  // a pixel view's image is on the terminal
   uint64_t last_show_ = 0;
   bool down_ = false;
 };

@@ -5,8 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "platform/process.h"
 #include "platform/settings.h"
 
 namespace pc::term {
@@ -47,12 +50,28 @@ bool terminal_reports_sixel() {
   return sixel;
 }
 
+bool env_set(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+bool terminal_is_kitty() {
+  // A multiplexer inherits the outer terminal's variables but shows its own screen.
+  if (env_set("TMUX") || env_set("STY")) return false;
+  const char* term = std::getenv("TERM");
+  return (term != nullptr && std::strcmp(term, "xterm-kitty") == 0) || env_set("KITTY_WINDOW_ID");
+}
+
 }  // namespace
 
 PlotStyle choose_plot_style() {
   std::string want = setting_or("KOVAL_TERMINAL_GRAPHICS", "");
   if (want == "braille") return PlotStyle::Braille;
   if (want == "sixel") return PlotStyle::Sixel;
+  if (want == "kitty") return PlotStyle::Kitty;
+  if (!want.empty())
+    fatal_stop("KOVAL_TERMINAL_GRAPHICS must be braille, sixel or kitty, not '" + want + "'", 2);
+  if (terminal_is_kitty()) return PlotStyle::Kitty;
   return terminal_reports_sixel() ? PlotStyle::Sixel : PlotStyle::Braille;
 }
 
