@@ -123,7 +123,7 @@ bool roots_poly_finite(const RootList& list, int n) {
   return coeffs_finite(c);
 }
 
-void roots_entry_unsorted(RootList& list, uint8_t count, int list_number, bool root_form_flag) {
+void roots_entry(RootList& list, uint8_t count, int list_number, bool root_form_flag, bool sort) {
   const int n = count;
   if (n > 1) {
     pc::gotoxy(1, root_row(1, list_number) - 1);
@@ -145,9 +145,5 @@ void roots_entry_unsorted(RootList& list, uint8_t count, int list_number, bool r
     }
     q += filled;
   }
-}
-
-void roots_entry(RootList& list, uint8_t count, int list_number, bool root_form_flag) {
-  roots_entry_unsorted(list, count, list_number, root_form_flag);
-  if (!edit_cancelled) roots_sort(list);
+  if (sort) roots_sort(list);
 }
