@@ -59,7 +59,8 @@ type \"3\""
   "damping ratio|key F Enter
 $(typed 2 3)
 type \"D\""
-  "adding poles and zeros|key A Enter"
+  "the name of adding poles and zeros|key A"
+  "the count of adding poles and zeros|key A Enter"
 )
 for case in "${esc_cases[@]}"; do
   name=${case%%|*}
