@@ -7,6 +7,7 @@
 #include "shell/history.h"
 #include "shell/language.h"
 #include "shell/main_state.h"
+#include "system/pz_add.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
 #include "tui/key_lines.h"
@@ -58,9 +59,12 @@ void entry_run(uint8_t entry) {
     case 3:
       factor_form_edit(gain_form_flag, lang_b[30].view());
       break;
+    case 5:
+      pz_add_entry();
+      break;
     default:
-      // Loading a file and adding poles and zeros are not offered yet: back to the menu
-      // with nothing accepted.
+      // Loading a system file is not offered yet: back to the menu with nothing
+      // accepted.
       break;
   }
 }

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
 #include "shell/language.h"
 #include "shell/main_state.h"
 #include "tui/help_pager.h"
 #include "tui/menus.h"
-#include "tui/mouse_zones.h"
 #include "tui/number_output.h"
 #include "tui/number_text.h"
 

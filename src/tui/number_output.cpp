@@ -47,7 +47,12 @@ std::string real_write_text(double x, int width, int decimals, bool sign_room) {
     d = sign_room ? width - 3 : width - 2;
     if (d < 0) d = 0;
   }
-  return pc::format_fixed(x, width, d);
+  std::string text = pc::format_fixed(x, width, d);
+  // A number too large for any field (every digit written out, hundreds of them) runs
+  // over the rest of the screen; the exponent form says the same in a field's room.
+  if (text.size() > kTableTextMax && static_cast<int>(text.size()) > width)
+    return real_format(x, width);
+  return text;
 }
 
 void real_write(double x, int width, int decimals, bool sign_room) {

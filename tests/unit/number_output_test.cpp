@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{-0.5, 6, 2, true, "-0.500"},
         WriteCase{-2.25, 6, 1, true, "-2.250"},
         WriteCase{0.0001234, 9, 3, true, " 0.000123"},
-        WriteCase{0.0, 7, 3, true, " 0.0000"}));
+        WriteCase{0.0, 7, 3, true, " 0.0000"},
+        // more than ten columns of digits: the exponent form of the tables instead
+        WriteCase{1e80, 7, 3, true, " 1.0E+80"},
+        WriteCase{-2.5e12, 8, 4, true, "-2.50E+12"},
+        WriteCase{9876543210.0, 10, 4, true, "9876543210"}));  // ten columns still fit
 
 struct FormatCase {
   double x;
