@@ -8,13 +8,13 @@
 #include "shell/language.h"
 #include "shell/main_options.h"
 #include "shell/main_state.h"
-#include "shell/pending_parts.h"
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
 #include "system/system_record.h"
+#include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"
@@ -148,7 +148,7 @@ void main_entries_run() {
     input_menu();
     edit_allowed = false;
   }
-  if (main_choice == 2) time_screen_enter();
+  if (main_choice == 2) time_screen();
   if (main_choice == 3) unavailable_screen();
   if (main_choice == 4) unavailable_screen();
   if (main_choice == 5) {

@@ -9,10 +9,10 @@
 #include "shell/history.h"
 #include "shell/language.h"
 #include "shell/main_state.h"
-#include "shell/pending_parts.h"
 #include "system/input_menu.h"
 #include "system/system_dir.h"
 #include "system/system_record.h"
+#include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/line_editors.h"
 #include "tui/menus.h"
@@ -35,7 +35,7 @@ void subsystems_init() {
   menus_init();
   help_init();
   input_menu_init();
-  time_responses_start();
+  time_screen_init();
 }
 
 void texts_and_selection_load() {
