@@ -4,6 +4,7 @@
 #include "graphics/graphics_start.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/frontend/select/frontend_select.h"
 #include "platform/keyboard.h"
 #include "setup/main_dir.h"
 #include "shell/history.h"
@@ -60,4 +61,11 @@ void initial_state_set() {
   current_system.discrete = false;
   caption_prompt = lang_a[73].view();
   main_choice = 1;
+}
+
+void screen_program_start(int argc, char** argv) {
+  pc::platform_start(argc, argv);
+  subsystems_init();
+  texts_and_selection_load();
+  initial_state_set();
 }

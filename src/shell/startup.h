@@ -7,3 +7,7 @@ void subsystems_init();
 // The language file, the graphics selection and the state the main loop starts from.
 void texts_and_selection_load();
 void initial_state_set();
+
+// The virtual PC and all of the above, for programs that run one screen of koval's
+// without its title and main loop (the test drivers).
+void screen_program_start(int argc, char** argv);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "shell/history.h"
@@ -62,10 +61,7 @@ void records_write() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pc::platform_start(argc, argv);
-  subsystems_init();
-  texts_and_selection_load();
-  initial_state_set();
+  screen_program_start(argc, argv);
   const std::string flags = pc::setting_or("KOVAL_PROBE_FLAGS", "");
   root_form_flag = flags.find("polar") != std::string::npos;
   gain_form_flag = flags.find("rl") == std::string::npos;

@@ -24,7 +24,6 @@
 #include "numeric/roots.h"
 #include "platform/console.h"
 #include "platform/screen.h"
-#include "platform/frontend/select/frontend_select.h"
 #include "shell/history.h"
 #include "shell/language.h"
 #include "shell/main_state.h"
@@ -202,10 +201,7 @@ void quick_mode(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pc::platform_start(argc, argv);
-  subsystems_init();
-  texts_and_selection_load();
-  initial_state_set();
+  screen_program_start(argc, argv);
   const Options o = options_parse(argc, argv);
   if (o.mode == "summary") {
     system_make(o);

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "numeric/roots.h"
-#include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
 #include "shell/history.h"
 #include "shell/main_state.h"
@@ -95,10 +94,7 @@ void record_write(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  pc::platform_start(argc, argv);
-  subsystems_init();
-  texts_and_selection_load();
-  initial_state_set();
+  screen_program_start(argc, argv);
   const char* spec = std::getenv("KOVAL_TEST_SYSTEM");
   if (!spec) bad_system("not set");
   current_system = system_parse(spec);
