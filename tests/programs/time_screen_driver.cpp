@@ -40,8 +40,8 @@ void root_add(RootList& list, uint8_t& n, Complex r) {
 
 // The record as the editors leave it: sorted roots, monic den, num = K times the monic
 // zero product, the Bode gain from the lowest coefficients.
-SystemRecord system_parse(const std::string& spec) {
-  std::istringstream in(spec);
+SystemRecord system_parse(const std::string& description) {
+  std::istringstream in(description);
   std::string kind, item;
   in >> kind;
   if (kind != "s" && kind != "z") bad_system("starts with s or z");
@@ -95,9 +95,9 @@ void record_write(const char* path) {
 
 int main(int argc, char** argv) {
   screen_program_start(argc, argv);
-  const char* spec = std::getenv("KOVAL_TEST_SYSTEM");
-  if (!spec) bad_system("not set");
-  current_system = system_parse(spec);
+  const char* description = std::getenv("KOVAL_TEST_SYSTEM");
+  if (!description) bad_system("not set");
+  current_system = system_parse(description);
   work_system = current_system;
   system_normalise();
   current_system = work_system;
