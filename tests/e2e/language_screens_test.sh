@@ -23,18 +23,7 @@ key Enter
 type "N"
 key Enter
 dump poles
-type "2"
-key Enter
-type "-1"
-key Enter
-type "1"
-key Enter
-type "1"
-key Enter
-type "-3"
-key Enter
-type "1"
-key Enter
+'"$(printf 'type "%s"\nkey Enter\n' 2 -1 1 1 -3 1)"'
 dump confirm
 key Enter Esc
 key Down Enter
