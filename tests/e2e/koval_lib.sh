@@ -10,10 +10,10 @@ printf 'dist' > "$KOVAL_E2E_WORK/MAINDIR.SEL"
 # run_script leaves them. Every script starts with "wait 5000": the title screen.
 run_koval() { KOVAL_DATE="${KOVAL_DATE:-1996-03-07}" run_script "$KOVAL" "$@"; }
 
-# lang_text SLOT: the text of a slot in the English language source, without the
-# hot-key mark of menu entries and option labels.
+# lang_text SLOT [LANGUAGE]: the text of a slot in a language source (English unless
+# named), without the hot-key mark of menu entries and option labels.
 lang_text() {
-  sed -n "s/^$1 *= *\"\\([^\"]*\\)\".*/\\1/p" "$KOVAL_SOURCE_DIR/data/lang/English.lng" |
+  sed -n "s/^$1 *= *\"\\([^\"]*\\)\".*/\\1/p" "$KOVAL_SOURCE_DIR/data/lang/${2:-English}.lng" |
     sed 's/&&/\x01/g; s/&//g; s/\x01/\&/g'
 }
 
