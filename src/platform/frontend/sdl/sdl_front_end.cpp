@@ -180,7 +180,7 @@ class SdlFrontEnd final : public FrontEnd {
     const uint64_t gen = graphics ? framebuffer().generation : screen_generation();
     const bool changed = dirty_ || gen != shown_generation_ || graphics != shown_graphics_ ||
                          mouse::pointer_generation() != shown_pointer_ ||
-                         (!graphics && blink != shown_blink_);
+                         (!graphics && text_cursor_shown() && blink != shown_blink_);
     if (!changed) return;
     if (now_ms() - last_present_ < kFrameMs && !dirty_) {
       SDL_Delay(static_cast<Uint32>(kFrameMs - (now_ms() - last_present_)));
