@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/xvfb_lib.sh"
 
-(cd "$KOVAL_DIST_DIR" && KOVAL_FRONTEND=sdl "$KOVAL_BIN_DIR/mouse_clicks" > "$KOVAL_E2E_WORK/out.txt" 2>&1) &
+(cd "$KOVAL_DIST_DIR" && KOVAL_FRONTEND=sdl "$KOVAL_BIN_DIR/mouse_clicks" "$KOVAL_E2E_WORK/clicks.txt") &
 prog=$!
 wait_window
 sleep 0.5
@@ -21,7 +21,7 @@ click 41 13
 xdotool key Escape
 wait_exit $prog
 check "exit status" "$?" 0
-check "presses and releases" "$(cat "$KOVAL_E2E_WORK/out.txt")" "press 20 10 1
+check "presses and releases" "$(cat "$KOVAL_E2E_WORK/clicks.txt")" "press 20 10 1
 release 20 10 0
 press 41 13 1
 release 41 13 0"

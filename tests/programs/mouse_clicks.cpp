@@ -1,6 +1,6 @@
 // Writes each left-button press and release the mouse driver reports, as
-// "press|release COL ROW BUTTONS" on standard output, until Esc. The window test clicks
-// at known cells and reads the list back.
+// "press|release COL ROW BUTTONS", into the file named by its argument once Esc ends
+// it. The click tests click at known cells and read the list back.
 #include <cstdio>
 
 #include "platform/console.h"
@@ -36,11 +36,14 @@ int main(int argc, char** argv) {
   pc::mouse::show();
   while (pc::readkey() != 27) {
   }
+  // A file, not the terminal: a terminal front end still owns the screen here.
+  std::FILE* out = argc > 1 ? std::fopen(argv[1], "w") : nullptr;
+  if (out == nullptr) pc::exit_program(1);
   for (int i = 0; i < g_count && i < kMaxEvents; ++i) {
     const Event& e = g_events[i];
-    std::printf("%s %d %d %d\n", (e.condition & pc::mouse::kLeftPressed) ? "press" : "release",
-                e.x / 8 + 1, e.y / 8 + 1, e.buttons);
+    std::fprintf(out, "%s %d %d %d\n", (e.condition & pc::mouse::kLeftPressed) ? "press" : "release",
+                 e.x / 8 + 1, e.y / 8 + 1, e.buttons);
   }
-  std::fflush(stdout);
+  std::fclose(out);
   pc::exit_program(0);
 }

@@ -20,10 +20,12 @@ namespace {
 // the codes the library hands out itself.
 constexpr int kFirstOwnKeyCode = 0x1000;
 
-// Mouse: presses and releases of the three buttons, and movement.
-constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
-                                 BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
-                                 REPORT_MOUSE_POSITION;
+// Mouse: presses and releases of the three buttons, and movement. A press whose
+// release is read in the same go comes only as a click (without the click events in
+// the mask the library reports the release alone, and the press is lost).
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED |
+                                 BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                                 BUTTON3_RELEASED | BUTTON3_CLICKED | REPORT_MOUSE_POSITION;
 
 // xterm mode 1003 reports every movement; the library asks only for buttons.
 constexpr const char* kMotionOn = "\033[?1003h";
