@@ -70,7 +70,7 @@ bool use_utf8_ctype(std::string& why_not) {
   return false;
 }
 
-std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not) {
+std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not, bool want_mouse) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     why_not = "standard input and output must be a terminal";
     return nullptr;
@@ -109,8 +109,8 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not) {
 
   std::unique_ptr<TerminalSession> s(new TerminalSession());
   s->define_extra_keys();
-  mouseinterval(0);  // presses and releases as they come, no click synthesis
-  s->has_mouse_ = mousemask(kMouseEvents, nullptr) != 0;
+  mouseinterval(0);  // presses come at once, the library waits for no release
+  s->has_mouse_ = want_mouse && mousemask(kMouseEvents, nullptr) != 0;
   // The modes set so far go out now, so that ours come after them.
   wnoutrefresh(stdscr);
   doupdate();
