@@ -13,6 +13,8 @@ pc::Framebuffer small_screen() {
   fb.pages.assign(1, std::vector<uint8_t>(80 * 50, 0));
   fb.text_cols = 40;
   fb.text_rows = 10;
+  fb.cell_width = 2;
+  fb.cell_height = 5;
   fb.text_layer.assign(400, pc::Cell{0, 0});
   return fb;
 }
@@ -39,6 +41,28 @@ TEST(PlotCellsTest, TextLayerCharactersWinOverDots) {
   EXPECT_EQ(cells[9 * 40 + 3].ch, U'F');
   EXPECT_EQ(cells[9 * 40 + 3].fg, 12);
   EXPECT_EQ(cells[9 * 40 + 4].ch, U'\u28C0');  // bottom dot row: dots 7 and 8
+}
+
+// Text rows of 19 pixels shown in terminal rows of 20: the top line of the second text
+// row lies in the first terminal row. Under a character it is the character's own
+// stroke and must not stand as a dot above it; elsewhere it is a curve and must.
+TEST(PlotCellsTest, GlyphStrokesStayInTheirCharacterCell) {
+  pc::Framebuffer fb;
+  fb.width = 16;
+  fb.height = 40;
+  fb.palette = pc::pc_palette();
+  fb.pages.assign(1, std::vector<uint8_t>(16 * 40, 0));
+  fb.text_cols = 2;
+  fb.text_rows = 2;
+  fb.cell_width = 8;
+  fb.cell_height = 19;
+  fb.text_layer.assign(4, pc::Cell{0, 0});
+  fb.text_layer[1 * 2 + 0] = pc::Cell{'t', 0x0F};
+  for (int x = 0; x < 16; ++x) fb.pages[0][19 * 16 + x] = 15;
+  auto cells = pc::render_plot_cells(fb, 2, 2);
+  EXPECT_EQ(cells[0].ch, U' ') << "a stroke of the 't' below";
+  EXPECT_EQ(cells[1].ch, U'\u28C0') << "a curve: bottom dot row";
+  EXPECT_EQ(cells[2].ch, U't');
 }
 
 TEST(PlotCellsTest, AClearedScreenLeavesNoStaleText) {
