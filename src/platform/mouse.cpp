@@ -178,11 +178,12 @@ void graphics_cursor_hot_spot(int& x, int& y) {
 
 uint64_t pointer_generation() { return g.generation; }
 
+bool enabled_by_setting() { return setting_or("KOVAL_MOUSE", "on") != "off"; }
+
 void init(bool front_end_has_mouse) {
   g_front_end_mouse = front_end_has_mouse;
-  std::string s = setting_or("KOVAL_MOUSE", "on");
   g = Driver{};
-  g.installed = front_end_has_mouse && s != "off";
+  g.installed = front_end_has_mouse && enabled_by_setting();
   g.x = g.width / 2;
   g.y = g.height / 2;
 }

@@ -53,6 +53,9 @@ uint64_t pointer_generation();  // changes when anything the pointer shows chang
 
 // Presence from the KOVAL_MOUSE setting and the front end; state reset.
 void init(bool front_end_has_mouse);
+// Whether the KOVAL_MOUSE setting lets a mouse be used at all (a front end that asks
+// its host for mouse reports asks only then).
+bool enabled_by_setting();
 
 }  // namespace mouse
 }  // namespace pc

@@ -51,6 +51,29 @@ TEST_F(FrameComposeTest, CursorShapeIsScaledToTheCell) {
   EXPECT_EQ(px(x, y0 + 12), kBlue);
 }
 
+// The window redraws for the blink only when the cursor shows; a hidden cursor, or one
+// parked off the screen, must not cost a redraw twice a second.
+TEST_F(FrameComposeTest, CursorShowsOnlyWhenVisibleAndOnTheScreen) {
+  struct Case {
+    const char* what;
+    int row0, col0, start_line, end_line;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"underline at the top left", 0, 0, 6, 7, true},
+      {"block at the bottom right", 24, 79, 0, 7, true},
+      {"hidden by start line 0x20", 5, 5, 0x20, 0, false},
+      {"hidden by start below end", 5, 5, 7, 6, false},
+      {"below the last row", 25, 0, 6, 7, false},
+      {"past the last column", 0, 80, 6, 7, false},
+  };
+  for (const Case& c : cases) {
+    pc::bios_set_cursor_position(0, c.row0, c.col0);
+    pc::bios_set_cursor_shape(c.start_line, c.end_line);
+    EXPECT_EQ(pc::text_cursor_shown(), c.shown) << c.what;
+  }
+}
+
 TEST_F(FrameComposeTest, MonochromeAdapterLooks) {
   struct Case {
     uint8_t attr;

@@ -4,18 +4,23 @@
 
 namespace {
 
-// An 80x50-pixel screen shown in 40x10 cells: each cell covers 2x5 pixels.
-pc::Framebuffer small_screen() {
+// A blank screen of width x height pixels whose graphics text has cols x rows cells.
+pc::Framebuffer blank_screen(int width, int height, int cols, int rows) {
   pc::Framebuffer fb;
-  fb.width = 80;
-  fb.height = 50;
+  fb.width = width;
+  fb.height = height;
   fb.palette = pc::pc_palette();
-  fb.pages.assign(1, std::vector<uint8_t>(80 * 50, 0));
-  fb.text_cols = 40;
-  fb.text_rows = 10;
-  fb.text_layer.assign(400, pc::Cell{0, 0});
+  fb.pages.assign(1, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0));
+  fb.text_cols = cols;
+  fb.text_rows = rows;
+  fb.cell_width = width / cols;
+  fb.cell_height = height / rows;
+  fb.text_layer.assign(static_cast<size_t>(cols) * rows, pc::Cell{0, 0});
   return fb;
 }
+
+// An 80x50-pixel screen shown in 40x10 cells: each cell covers 2x5 pixels.
+pc::Framebuffer small_screen() { return blank_screen(80, 50, 40, 10); }
 
 TEST(PlotCellsTest, AHorizontalLineBecomesBrailleDotsInItsCells) {
   pc::Framebuffer fb = small_screen();
@@ -39,6 +44,20 @@ TEST(PlotCellsTest, TextLayerCharactersWinOverDots) {
   EXPECT_EQ(cells[9 * 40 + 3].ch, U'F');
   EXPECT_EQ(cells[9 * 40 + 3].fg, 12);
   EXPECT_EQ(cells[9 * 40 + 4].ch, U'\u28C0');  // bottom dot row: dots 7 and 8
+}
+
+// Text rows of 19 pixels shown in terminal rows of 20: the top line of the second text
+// row lies in the first terminal row. Under a character it is the character's own
+// stroke and must not stand as a dot above it; elsewhere it is a curve and must.
+TEST(PlotCellsTest, GlyphStrokesStayInTheirCharacterCell) {
+  pc::Framebuffer fb = blank_screen(16, 40, 2, 2);
+  fb.cell_height = 19;  // two spare pixel lines at the bottom, as 25 rows of 19 on 480
+  fb.text_layer[1 * 2 + 0] = pc::Cell{'t', 0x0F};
+  for (int x = 0; x < 16; ++x) fb.pages[0][19 * 16 + x] = 15;
+  auto cells = pc::render_plot_cells(fb, 2, 2);
+  EXPECT_EQ(cells[0].ch, U' ') << "a stroke of the 't' below";
+  EXPECT_EQ(cells[1].ch, U'\u28C0') << "a curve: bottom dot row";
+  EXPECT_EQ(cells[2].ch, U't');
 }
 
 TEST(PlotCellsTest, AClearedScreenLeavesNoStaleText) {

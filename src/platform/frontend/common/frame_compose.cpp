@@ -78,6 +78,12 @@ bool load_text_font(const std::string& folder, TextFont& font) {
   return false;
 }
 
+bool text_cursor_shown() {
+  const CursorState cur = cursor_state();
+  return cur.visible() && cur.col >= 1 && cur.col <= kScreenColumns && cur.row >= 1 &&
+         cur.row <= kScreenRows;
+}
+
 void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out) {
   out.width = kScreenColumns * kTextCellWidth;
   out.height = kScreenRows * kTextCellHeight;
@@ -113,8 +119,7 @@ void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out) {
       }
     }
   }
-  if (cursor_on && cur.visible() && cur.col >= 1 && cur.col <= kScreenColumns && cur.row >= 1 &&
-      cur.row <= kScreenRows) {
+  if (cursor_on && text_cursor_shown()) {
     // Scan lines are given for an 8-line (colour) or 14-line (mono) cell; scale to 16.
     const int lines = mono ? 14 : 8;
     int y1 = cur.start_line * kTextCellHeight / lines;

@@ -33,6 +33,9 @@ constexpr int kTextCellWidth = 9, kTextCellHeight = 16;
 // cursor_on (the blink phase), the mouse pointer as an inverted cell when visible, and a
 // monochrome adapter's look in video mode 7.
 void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out);
+// Whether the hardware cursor shows on the text screen (visible and on it): only then
+// does the blink phase change the picture.
+bool text_cursor_shown();
 // Composes the graphics screen: the framebuffer's visual page in its palette, with the
 // mouse pointer drawn from the driver's masks when visible.
 void compose_graphics(ComposedFrame& out, const Framebuffer& fb = framebuffer());

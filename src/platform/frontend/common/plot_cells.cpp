@@ -1,5 +1,6 @@
 #include "platform/frontend/common/plot_cells.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -17,6 +18,17 @@ std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int row
   std::vector<PlotCell> out(static_cast<size_t>(cols) * rows);
   const uint8_t* px = fb.visual_pixels();
   if (px == nullptr || cols <= 0 || rows <= 0) return out;
+  // The pixels of a cell the graphics text console wrote are shown as its character.
+  // Where the console's rows do not line up with the terminal's (19-pixel rows on a
+  // 480-line screen), their glyph strokes would otherwise stand as dots in the row
+  // above or below the text.
+  const int text_w = std::max(1, fb.cell_width), text_h = std::max(1, fb.cell_height);
+  auto under_text = [&](int x, int y) {
+    const int tc = x / text_w, tr = y / text_h;
+    if (tc >= fb.text_cols || tr >= fb.text_rows) return false;
+    const size_t i = static_cast<size_t>(tr) * fb.text_cols + tc;
+    return i < fb.text_layer.size() && fb.text_layer[i].ch != 0;
+  };
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const int x0 = c * fb.width / cols, x1 = (c + 1) * fb.width / cols;
@@ -27,7 +39,7 @@ std::vector<PlotCell> render_plot_cells(const Framebuffer& fb, int cols, int row
         const int dy = std::min(3, (y - y0) * 4 / std::max(1, y1 - y0));
         for (int x = x0; x < x1; ++x) {
           const uint8_t colour = px[static_cast<size_t>(y) * fb.width + x] & 15;
-          if (colour == 0) continue;  // background
+          if (colour == 0 || under_text(x, y)) continue;  // background, or a character
           const int dx = std::min(1, (x - x0) * 2 / std::max(1, x1 - x0));
           bits |= kDotBit[dy][dx];
           ++votes[colour];

@@ -140,13 +140,13 @@ class SdlFrontEnd final : public FrontEnd {
         int wx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
         int wy = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
         int x, y;
-        if (!to_driver(wx, wy, x, y)) return false;
-        Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-        int buttons = 0;
-        if (state & SDL_BUTTON_LMASK) buttons |= mouse::kLeftButton;
-        if (state & SDL_BUTTON_RMASK) buttons |= mouse::kRightButton;
-        if (state & SDL_BUTTON_MMASK) buttons |= mouse::kMiddleButton;
-        mouse::post_event(x, y, buttons);
+        if (!to_driver(wx, wy, x, y)) {
+          // Outside the picture still counts for the buttons, or a release there is lost.
+          buttons_ = sdl_buttons_after(ev, buttons_);
+          return false;
+        }
+        buttons_ = sdl_buttons_after(ev, buttons_);
+        mouse::post_event(x, y, buttons_);
         return ev.type != SDL_MOUSEMOTION;
       }
       case SDL_WINDOWEVENT:
@@ -180,7 +180,7 @@ class SdlFrontEnd final : public FrontEnd {
     const uint64_t gen = graphics ? framebuffer().generation : screen_generation();
     const bool changed = dirty_ || gen != shown_generation_ || graphics != shown_graphics_ ||
                          mouse::pointer_generation() != shown_pointer_ ||
-                         (!graphics && blink != shown_blink_);
+                         (!graphics && text_cursor_shown() && blink != shown_blink_);
     if (!changed) return;
     if (now_ms() - last_present_ < kFrameMs && !dirty_) {
       SDL_Delay(static_cast<Uint32>(kFrameMs - (now_ms() - last_present_)));
@@ -204,6 +204,7 @@ class SdlFrontEnd final : public FrontEnd {
   uint64_t shown_generation_ = 0, shown_pointer_ = 0;
   bool shown_graphics_ = false, shown_blink_ = false, dirty_ = true;
   bool alt_held_ = false, fullscreen_ = false;
+  int buttons_ = 0;  // the driver's buttons down, as the events so far left them
 };
 
 }  // namespace

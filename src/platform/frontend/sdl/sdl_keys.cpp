@@ -1,5 +1,7 @@
 #include "platform/frontend/sdl/sdl_keys.h"
 
+#include "platform/mouse.h"
+
 namespace pc {
 
 std::optional<KeyStroke> sdl_key_to_pc(SDL_Keycode key, Uint16 mods) {
@@ -32,6 +34,34 @@ std::optional<KeyStroke> sdl_key_to_pc(SDL_Keycode key, Uint16 mods) {
     if (ctrl) return KeyStroke{static_cast<uint8_t>(key - SDLK_a + 1), alt_letter_scan(letter)};
   }
   return std::nullopt;
+}
+
+namespace {
+
+int driver_button(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return mouse::kLeftButton;
+    case SDL_BUTTON_RIGHT: return mouse::kRightButton;
+    case SDL_BUTTON_MIDDLE: return mouse::kMiddleButton;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int sdl_buttons_after(const SDL_Event& ev, int before) {
+  switch (ev.type) {
+    case SDL_MOUSEBUTTONDOWN: return before | driver_button(ev.button.button);
+    case SDL_MOUSEBUTTONUP: return before & ~driver_button(ev.button.button);
+    case SDL_MOUSEMOTION: {
+      int buttons = 0;
+      if (ev.motion.state & SDL_BUTTON_LMASK) buttons |= mouse::kLeftButton;
+      if (ev.motion.state & SDL_BUTTON_RMASK) buttons |= mouse::kRightButton;
+      if (ev.motion.state & SDL_BUTTON_MMASK) buttons |= mouse::kMiddleButton;
+      return buttons;
+    }
+    default: return before;
+  }
 }
 
 }  // namespace pc

@@ -248,7 +248,7 @@ class TerminalFrontEnd final : public FrontEnd {
 std::unique_ptr<FrontEnd> make_terminal_front_end(std::string* why_not) {
   std::string reason;
   const PlotStyle plots = choose_plot_style();  // asks the terminal while input is ours
-  auto session = TerminalSession::open(reason);
+  auto session = TerminalSession::open(reason, mouse::enabled_by_setting());
   if (!session) {
     if (why_not) *why_not = reason;
     return nullptr;

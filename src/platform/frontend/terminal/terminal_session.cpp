@@ -20,10 +20,12 @@ namespace {
 // the codes the library hands out itself.
 constexpr int kFirstOwnKeyCode = 0x1000;
 
-// Mouse: presses and releases of the three buttons, and movement.
-constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
-                                 BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
-                                 REPORT_MOUSE_POSITION;
+// Mouse: presses and releases of the three buttons, and movement. A press whose
+// release is read in the same go comes only as a click (without the click events in
+// the mask the library reports the release alone, and the press is lost).
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED |
+                                 BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                                 BUTTON3_RELEASED | BUTTON3_CLICKED | REPORT_MOUSE_POSITION;
 
 // xterm mode 1003 reports every movement; the library asks only for buttons.
 constexpr const char* kMotionOn = "\033[?1003h";
@@ -68,7 +70,7 @@ bool use_utf8_ctype(std::string& why_not) {
   return false;
 }
 
-std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not) {
+std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not, bool want_mouse) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     why_not = "standard input and output must be a terminal";
     return nullptr;
@@ -107,8 +109,8 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not) {
 
   std::unique_ptr<TerminalSession> s(new TerminalSession());
   s->define_extra_keys();
-  mouseinterval(0);  // presses and releases as they come, no click synthesis
-  s->has_mouse_ = mousemask(kMouseEvents, nullptr) != 0;
+  mouseinterval(0);  // presses come at once, the library waits for no release
+  s->has_mouse_ = want_mouse && mousemask(kMouseEvents, nullptr) != 0;
   // The modes set so far go out now, so that ours come after them.
   wnoutrefresh(stdscr);
   doupdate();

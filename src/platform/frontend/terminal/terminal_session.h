@@ -24,8 +24,9 @@ struct TerminalEvent {
 class TerminalSession {
  public:
   // nullptr with the reason in why_not when standard input and output are not a
-  // terminal, no UTF-8 locale exists or the terminal type is unknown.
-  static std::unique_ptr<TerminalSession> open(std::string& why_not);
+  // terminal, no UTF-8 locale exists or the terminal type is unknown. Without
+  // want_mouse the terminal keeps its mouse (selecting text, scrolling) to itself.
+  static std::unique_ptr<TerminalSession> open(std::string& why_not, bool want_mouse = true);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
