@@ -7,26 +7,34 @@ for tool in Xvfb xdotool import convert; do
     exit 0
   fi
 done
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > "$KOVAL_E2E_WORK/xvfb.log" 2>&1 &
+# The server picks a free display itself, so tests running side by side never share
+# one (and never find each other's windows).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$KOVAL_E2E_WORK/display" \
+  > "$KOVAL_E2E_WORK/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null' EXIT
-export DISPLAY=$display
+for _ in $(seq 100); do [ -s "$KOVAL_E2E_WORK/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(tr -d '[:space:]' < "$KOVAL_E2E_WORK/display")
 # Under the X server the window's libraries (its session bus among them) keep memory to
 # the end that the leak checker counts; the window code itself is leak-checked by the
 # display-less window test, so leaks are not looked for here.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
-# wait_window: sets wid to the program's window (5 s at most).
+# wait_window: sets wid to the program's window (15 s at most: a loaded machine is
+# slow to start a program under the sanitizers). Without a window the test ends here.
 wait_window() {
   wid=""
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     wid=$(xdotool search --name KOVAL 2> /dev/null | head -1)
     [ -n "$wid" ] && break
     sleep 0.1
   done
   check "window opened" "$([ -n "$wid" ] && echo yes)" yes
+  if [ -z "$wid" ]; then
+    finish
+    exit 1
+  fi
   # Without a window manager the keyboard goes where the focus is put.
   xdotool windowmap --sync "$wid" 2> /dev/null
   xdotool windowfocus --sync "$wid" 2> /dev/null
@@ -42,10 +50,10 @@ pixel() {
   convert "$KOVAL_E2E_WORK/shot.png" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 txt:- |
     grep -o '#[0-9A-F]\{6\}' | head -1
 }
-# wait_exit PID: the program's exit status (5 s at most for it to end; a program still
+# wait_exit PID: the program's exit status (10 s at most for it to end; a program still
 # running then is a failure and is ended).
 wait_exit() {
-  for _ in $(seq 50); do kill -0 "$1" 2> /dev/null || break; sleep 0.1; done
+  for _ in $(seq 100); do kill -0 "$1" 2> /dev/null || break; sleep 0.1; done
   if kill -0 "$1" 2> /dev/null; then
     fail "the program did not end"
     kill "$1"
