@@ -307,6 +307,13 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
       {"double_complex_pair",
        system_from_roots({Complex{0, 1}, Complex{0, -1}, Complex{0, 1}, Complex{0, -1}, kOrigin}, {}, 1),
        0},
+      // The same pair as the coefficient form leaves it from s⁴ + 2s² + 1: two pairs
+      // 2e-5 apart, whose residues would be huge and cancel.
+      {"nearly_double_complex_pair",
+       system_from_roots({Complex{0, 1.00001}, Complex{0, -1.00001}, Complex{0, 0.99999},
+                          Complex{0, -0.99999}, kOrigin},
+                         {}, 1),
+       0},
       {"double_complex_pair_discrete",
        system_from_roots({Complex{0.5, 0.5}, Complex{0.5, -0.5}, Complex{0.5, 0.5}, Complex{0.5, -0.5},
                           real_root(1)},
