@@ -38,6 +38,24 @@ Complex simple_residue(const SystemRecord& sys, Complex p) {
   return r;
 }
 
+// Whether the complex pole p is a simple root of the denominator: its slope there must
+// not be small against its curvature. The residue formula and the displays hold only
+// for simple complex poles, so a repeated pair is refused rather than shown as NaN.
+bool complex_pole_is_simple(const SystemRecord& sys, Complex p) {
+  Complex P{1, 0}, D1{0, 0}, D2{0, 0}, term;
+  for (int i = 0; i < sys.pole_count; ++i) {
+    cx_scale(static_cast<double>((i + 1) * static_cast<long double>(sys.den[i + 1])), P, term);
+    cx_add(D1, term, D1);
+    if (i + 2 <= sys.pole_count) {
+      cx_scale(static_cast<double>((i + 2) * (i + 1) * static_cast<long double>(sys.den[i + 2])), P,
+               term);
+      cx_add(D2, term, D2);
+    }
+    cx_mul(P, p, P);
+  }
+  return cx_abs(D1) > kMultiplicityRatio * cx_abs(D2);
+}
+
 // Coefficients r[1..m] of 1/(x - p)^F at the real pole p of multiplicity m, from the
 // Taylor coefficients of numerator and denominator at p. Returns m, or 0 when the
 // multiplicity cannot be settled (ambiguous, above kMaxRealMultiplicity, or p is no
@@ -171,6 +189,10 @@ void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
       ex.real_terms[row] = r;
       i += m - 1;  // the repeated copies follow each other in the sorted list
     } else {
+      if (!complex_pole_is_simple(sys, p)) {
+        ex.expansion_failed = true;
+        break;
+      }
       ex.residues[i] = simple_residue(sys, p);
       ex.complex_count++;
     }

@@ -65,7 +65,8 @@ bool discrete_adjust();  // on work_system
 
 // The expansion of sys (after discrete_adjust for a discrete system, which changes sys).
 // Sets expansion_done; on an ambiguous multiplicity of a real pole (or a pole repeated
-// more than kMaxRealMultiplicity times, or a system with no room for X(z)/z) it sets
+// more than kMaxRealMultiplicity times, a repeated complex pair, or a system with no
+// room for X(z)/z) it sets
 // expansion_failed, writes the failure line at the text cursor and keeps the terms found
 // so far.
 void expansion_compute(SystemRecord& sys, ResponseExpansion& ex);

@@ -106,6 +106,17 @@ check "improper status" "$RUN_STATUS" 0
 check_row improper 11 1 "The response transform has too many zeros to be analysed here"
 check_row improper 13 30 " OK -Continue"
 check "improper leaves the screen" "$(field main_choice)" 11
+# A double complex pair, 1/(s² + 1)², has no simple residues: the expansion is refused
+# with its note instead of showing NaN coefficients.
+run_time "s K=1 p=0:1 p=0:1" '
+key Down Enter
+dump repeated
+key Enter
+key Esc Esc'
+check "repeated pair status" "$RUN_STATUS" 0
+check_row repeated 23 1 "The expansion failed"
+check_row repeated 24 1 "Press any key to continue."
+check "no NaN shown" "$(grep -c NAN "$KOVAL_E2E_WORK/repeated.txt")" 0
 # F9 and Shift+F9 on a display carry out the next or the previous entry at once; F10
 # leaves the screen for the main menu, Alt+X the program.
 run_time "s K=1 p=-1" '

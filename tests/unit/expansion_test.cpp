@@ -302,6 +302,23 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
        0},
       {"ambiguous_multiplicity", ambiguous_double_pole(), 0},
       {"not_a_pole", pole_list_off_the_denominator(), 1},
+      // 1/(s² + 1)² and 1/((z - 0.5)² + 0.25)²: the residue formula N/D' divides by a
+      // vanishing slope at a double complex pole.
+      {"double_complex_pair",
+       system_from_roots({Complex{0, 1}, Complex{0, -1}, Complex{0, 1}, Complex{0, -1}, kOrigin}, {}, 1),
+       0},
+      // The same pair as the coefficient form leaves it from s⁴ + 2s² + 1: two pairs
+      // 2e-5 apart, whose residues would be huge and cancel.
+      {"nearly_double_complex_pair",
+       system_from_roots({Complex{0, 1.00001}, Complex{0, -1.00001}, Complex{0, 0.99999},
+                          Complex{0, -0.99999}, kOrigin},
+                         {}, 1),
+       0},
+      {"double_complex_pair_discrete",
+       system_from_roots({Complex{0.5, 0.5}, Complex{0.5, -0.5}, Complex{0.5, 0.5}, Complex{0.5, -0.5},
+                          real_root(1)},
+                         {kOrigin}, 1, true, 0.5),
+       0},
   };
   for (const FailingCase& c : cases) {
     SystemRecord x = c.x;
