@@ -24,15 +24,16 @@ std::vector<double> numbers_after_name(const std::string& line) {
   return v;
 }
 
-// A root line may move by the rounding of the old search: each value within a few units
-// of its last place, relative to the largest value on the line.
+// A root line may move by what the old search left unpolished (it stopped at a fixed step
+// size; the refinement now takes each root to full precision): each value within 1e-9
+// of the largest value on the line.
 bool roots_agree(const std::string& now, const std::string& before) {
   const std::vector<double> a = numbers_after_name(now), b = numbers_after_name(before);
   if (a.size() != b.size()) return false;
   double scale = 0;
   for (double x : b) scale = std::max(scale, std::fabs(x));
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::fabs(a[i] - b[i]) > 1e-13 * scale) return false;
+    if (std::fabs(a[i] - b[i]) > 1e-9 * scale) return false;
   return true;
 }
 
