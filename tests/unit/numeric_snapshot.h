@@ -225,26 +225,21 @@ inline void record_frequency(Record& out, const SystemCase& c) {
 }
 
 // Searches whose answer is a crossing that exists: these keep their exact results.
+inline void record_search(Record& out, const char* label, const FreqSearchResult& r) {
+  out.line(label);
+  out.add(r.w);
+  out.add(r.phase);
+  out.add_int(r.ok);
+}
+
 inline void record_searches(Record& out) {
-  work_system = system_from_roots({re(-1), re(-1), re(-1)}, {}, 1);
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = false;
-  freq_for_gain(-18.06, 2, 1, w, phase, ok, degenerate);
-  out.line("search gain 1/(s+1)^3 -18.06 dB");
-  out.add(w);
-  out.add(phase);
-  out.add_int(ok);
-  freq_for_phase(-3.141592653589793, 2, 1, 1, w, phase, ok, degenerate);
-  out.line("search phase 1/(s+1)^3 -pi");
-  out.add(w);
-  out.add(phase);
-  out.add_int(ok);
-  work_system = system_from_roots({re(-1)}, {}, 1);
-  freq_for_gain(8.6859 * -0.34657359027997264, 2, 0.5, w, phase, ok, degenerate);
-  out.line("search gain 1/(s+1) -3.0103 dB");
-  out.add(w);
-  out.add(phase);
-  out.add_int(ok);
+  const FreqSystem lag3 = freq_system_of(system_from_roots({re(-1), re(-1), re(-1)}, {}, 1));
+  record_search(out, "search gain 1/(s+1)^3 -18.06 dB", freq_for_gain(lag3, -18.06, 2, 1));
+  record_search(out, "search phase 1/(s+1)^3 -pi",
+                freq_for_phase(lag3, -3.141592653589793, 2, 1, 1));
+  const FreqSystem lag1 = freq_system_of(system_from_roots({re(-1)}, {}, 1));
+  record_search(out, "search gain 1/(s+1) -3.0103 dB",
+                freq_for_gain(lag1, 8.6859 * -0.34657359027997264, 2, 0.5));
 }
 
 inline std::vector<std::string> compute() {
