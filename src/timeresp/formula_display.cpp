@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
