@@ -2,9 +2,9 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "system/fixed_text.h"
+#include "lang/language.h"
+#include "tui/main_state.h"
+#include "platform/fixed_text.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"

@@ -14,7 +14,7 @@
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/menus.h"

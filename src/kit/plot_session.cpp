@@ -7,7 +7,7 @@
 #include "kit/plot_cursors.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/console.h"
-#include "shell/language.h"
+#include "lang/language.h"
 #include "tui/line_editors.h"
 #include "tui/menus.h"
 #include "tui/screen_boxes.h"

@@ -1,7 +1,7 @@
 #include "kit/result_wait.h"
 
 #include "platform/keyboard.h"
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "system/quick_edit.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // The waits of an analysis screen while a result is shown. The quick editor (F6) works
 // on work_system, which the screen holds its own analysis in (the system with an input

@@ -4,8 +4,8 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
+#include "lang/language.h"
+#include "tui/main_state.h"
 #include "system/pz_add.h"
 #include "system/system_accept.h"
 #include "system/system_record.h"

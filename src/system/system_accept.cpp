@@ -1,6 +1,6 @@
 #include "system/system_accept.h"
 
-#include "shell/history.h"
+#include "system/history.h"
 #include "system/system_record.h"
 
 void system_accept_as_is() {

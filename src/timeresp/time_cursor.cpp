@@ -9,12 +9,12 @@
 #include "kit/plot_cursors.h"
 #include "platform/console.h"
 #include "platform/pascal_format.h"
-#include "shell/main_state.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_plot.h"
 #include "timeresp/time_samples.h"
 #include "timeresp/time_screen.h"
 #include "tui/key_lines.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/number_output.h"
 

@@ -2,7 +2,7 @@
 // key, a click on the field takes the default, a typed key starts the keyboard editor.
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "tui/key_input.h"
 #include "tui/line_editors.h"
 #include "tui/menus.h"

@@ -1,6 +1,6 @@
 #include "tui/navigation.h"
 
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 
 NavigationFlags navigation_save() {
   return {main_choice, menu_count, direct_entry, exit_requested, help_requested,
