@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "test_env.h"
+
 namespace {
 
 struct SettingCase {
@@ -70,6 +72,13 @@ TEST(SettingChecks, EachValueIsJudgedAndABadOneNamesWhatTheSettingTakes) {
       EXPECT_EQ(*problem, c.problem);
     }
   }
+}
+
+// The start-up check stops at a bad value with the message, before anything is shown.
+TEST(SettingChecks, AStartWithABadValueStopsWithTheMessage) {
+  test_env::ScopedEnv env("KOVAL_TERMINAL_GRAPHICS", "kity");
+  EXPECT_EXIT(pc::check_settings(), ::testing::ExitedWithCode(2),
+              "KOVAL_TERMINAL_GRAPHICS must be braille, sixel or kitty, not 'kity'");
 }
 
 }  // namespace
