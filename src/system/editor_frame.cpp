@@ -192,6 +192,9 @@ long double checked_real_read(int width, int decimals,
   for (;;) {
     const long double v = real_read_mouse(width, decimals, 0);
     if (edit_cancelled || accept(v)) return v;
+    // The refused value the editor echoed goes before the message takes its place.
+    pc::gotoxy(x0, y0);
+    pc::clreol();
     unreadable_message_show(x0 + width, y0);
     pc::gotoxy(x0, y0);
   }

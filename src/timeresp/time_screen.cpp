@@ -36,8 +36,6 @@ constexpr int kContinuousEntries = 7, kDiscreteEntries = 6;
 // For a discrete system entry 2 shows the text of menu entry 8 (the fractions of X(z)/z).
 constexpr int kDiscreteFractionsText = 8;
 constexpr int kMenuCol = 19, kMenuRow = 5;
-// The unreadable-entry message has this much room right of a field.
-constexpr size_t kMessageRoom = 20;
 // The quick editor's corner over the text displays: clear of the titles and headings.
 constexpr uint8_t kQuickEditCol = 18, kQuickEditRow = 3;
 
@@ -166,8 +164,10 @@ bool time_range_read(int width, int decimals) {
       taken = true;
       break;
     }
-    pc::gotoxy(col + width, row);
-    pc::write(unreadable_message.view().substr(0, kMessageRoom));
+    // The refused range the editor echoed goes before the message takes its place.
+    pc::gotoxy(col, row);
+    pc::clreol();
+    unreadable_message_show(col + width, row);
   }
   cursor_off();
   help_enabled = help_before;
