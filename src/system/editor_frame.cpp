@@ -182,8 +182,14 @@ void editor_end_cleanup() {
 }
 
 uint8_t count_read() {
+  const int x0 = pc::wherex(), y0 = pc::wherey();
   const long n = integer_read_mouse();
-  return static_cast<uint8_t>(n > kCountMax ? kCountMax : n);
+  if (n <= kCountMax) return static_cast<uint8_t>(n);
+  // The field shows the count that is used, not the one typed.
+  pc::gotoxy(x0, y0);
+  pc::clreol();
+  pc::write(std::to_string(kCountMax));
+  return kCountMax;
 }
 
 long double checked_real_read(int width, int decimals,

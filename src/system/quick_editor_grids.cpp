@@ -199,8 +199,8 @@ class FactorGrid : public QuickGrid {
         const int row = shape_.first_row + k - 1;
         const RootFactor& f = factors_[h].item[k];
         qw_blank(w, omega_col, row, 18);
-        qw_write(w, omega_col, row, pc::format_fixed(f.omega, 6, 3));
-        if (f.second_order) qw_write(w, omega_col + 11, row, pc::format_fixed(f.zeta, 5, 3));
+        qw_write(w, omega_col, row, fixed_text(f.omega, 6, 3));
+        if (f.second_order) qw_write(w, omega_col + 11, row, fixed_text(f.zeta, 5, 3));
       }
     }
     qw_write(w, kGainColumn, shape_.gain_row(), value_text(gain_));

@@ -37,7 +37,7 @@ constexpr int kZeroColumn = 41, kListTopRow = 6;
 constexpr int kNameLength = 20;
 constexpr int kSampleTimeWidth = 6, kSampleTimeDecimals = 4;
 
-std::string fx(double x) { return pc::format_fixed(x, 7, 4); }
+std::string fx(double x) { return fixed_text(x, 7, 4); }
 
 // A root as "re + j im" (or "re - j |im|"), or its real part alone.
 std::string root_text(Complex r, bool complex_form) {

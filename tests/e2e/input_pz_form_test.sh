@@ -163,9 +163,13 @@ $(typed 1 1q)
 dump root
 $(typed 0.5 0 2 0)
 dump time
+$(typed 1e-320)
+dump tiny
 $(typed 0.25)
 key Enter Esc"
 check "unreadable: status" "$RUN_STATUS" 0
+# 1e-320 is below the smallest normal real: refused like 0 (1/T would be infinite).
+check_row tiny 17 25 "       Enter a valid number"
 check_row count 3 30 "    Enter a valid number"
 check_row root 7 24 "       Enter a valid number"
 check_row time 17 25 "       Enter a valid number"
@@ -186,7 +190,8 @@ dump gain
 $(typed 2)
 key Enter Esc"
 check "overflow: status" "$RUN_STATUS" 0
-check_row fourth 7 24 " 1.0E+80"
+# 1e80 fills the field of 7 exactly; the label after it starts at column 31 as ever.
+check_row fourth 7 24 "1.0E+80  Imaginary part"
 check_row fourth 10 1 "No. 4 :   Real part =         Enter a valid number"
 check_row gain 16 23 "        Enter a valid number"
 # den = s - 1e-30: the lowest term -1e-30 gives the Bode gain 2/(-1e-30).
