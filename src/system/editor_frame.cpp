@@ -25,6 +25,10 @@ using Real = long double;
 
 // The lists hold five roots; the editors take at most four of each.
 constexpr long kCountMax = 4;
+// The zero-denominator notice: its text inside the message box (columns 17 to 63).
+constexpr int kZeroDenominatorText = 125;
+constexpr int kBoxTextColumn = 18, kBoxTextRow = 15;
+constexpr std::size_t kBoxTextWidth = 45;
 // A coefficient below this is zero when the lowest-order terms give the gain.
 constexpr Real kGainCoeffZero = 1e-35L;
 constexpr int kNameChars = 20;
@@ -239,6 +243,24 @@ int lowest_nonzero(const CoeffList& c) {
 }
 
 bool finite_double(long double x) { return std::isfinite(x) && std::fabs(x) <= DBL_MAX; }
+
+bool coeffs_all_zero(const CoeffList& c) {
+  for (double x : c)
+    if (x != 0) return false;
+  return true;
+}
+
+void zero_denominator_box() {
+  SavedArea block;
+  int size = 0;
+  message_box(lang_a[115].str(), block, size);
+  pc::gotoxy(kBoxTextColumn, kBoxTextRow);
+  pc::write(lang_b[kZeroDenominatorText].view().substr(0, kBoxTextWidth));
+  pc::gotoxy(kBoxTextColumn, kBoxTextRow + 2);
+  pc::write(lang_b[10].view().substr(0, kBoxTextWidth));
+  key_read();
+  message_box_close(block);
+}
 
 bool coeffs_finite(const CoeffList& c) {
   for (double x : c)

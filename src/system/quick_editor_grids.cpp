@@ -5,6 +5,7 @@
 
 #include "platform/pascal_format.h"
 #include "shell/language.h"
+#include "system/editor_frame.h"
 #include "system/quick_edit_parts.h"
 #include "system/system_record.h"
 #include "tui/number_output.h"
@@ -144,6 +145,12 @@ class CoefficientGrid : public QuickGrid {
 
   void store(GridCell c, double value) override {
     (c.column == 1 ? den_ : num_)[top_ - (c.row - shape_.first_row)] = value;
+  }
+
+  bool acceptable() const override {
+    if (!coeffs_all_zero(den_)) return true;
+    zero_denominator_box();
+    return false;
   }
 
   void accept() override {

@@ -154,6 +154,31 @@ check_value current.num "4 3 0 0 0 0"
 check_value current.root_locus_gain 3
 check_value current.error_constant 2
 
+# A denominator of zeros only is not taken: F6 brings up the box that says so, and a
+# key goes back to the grid as it was; Esc there keeps the system.
+quick '
+key F6
+type "c"
+type "0"
+key Enter
+key Down
+type "0"
+key Enter
+dump zeroed
+key F6
+dump refused
+key Space
+dump back
+key Esc
+key Esc' --poles "-1" --gain 4
+check_row refused 15 18 "A denominator of zeros only is no system."
+check_row back 19 37 "a1 =    0.000"
+check_row back 20 42 "   0.000"  # the cell keeps the blinking block
+check "refused box gone" "$(grep -c 'zeros only' "$KOVAL_E2E_WORK/back.txt")" 0
+check_value current.poles "1 -1+0j"
+check_value current.den "1 1 0 0 0 0"
+check_value history_count 0
+
 # Esc in a grid restores everything, the name too; nothing goes to the history.
 quick '
 key F6
