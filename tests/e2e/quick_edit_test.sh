@@ -120,11 +120,16 @@ type "-0.5"
 key Enter
 key F6
 key Esc' --poles "2 -1+1j -1-1j"
-check_row factors 14 45 "Name: (no name)"
-check_row factors 16 37 "  omega      zeta"
-check_row factors 17 38 " 1.414     0.707"
-check_row factors 18 38 " 2.000"
-check_row factors 19 48 "Bode gain K = -0.2500"
+# The name on the frame's top edge and the headings below it, as in the other grids;
+# the omega and zeta labels on the next row keep the frame's side.
+check_row factors 15 36 "┌────────Name: (no name)                ────┐"
+check_row factors 16 36 "│  Denominator          Numerator           │"
+check_row factors 17 36 "│   omega      zeta       omega      zeta   │"
+check_row factors 18 38 " 1.414     0.707"
+check_row factors 19 38 " 2.000"
+check_row factors 20 48 "Bode gain K = -0.2500"
+check_row factors 21 37 " ←↑↓→ Select"
+check_row factors 22 36 "│$(printf '%43s' '')│"
 # Bode gain -0.5 kept; (s² + 2s + 2)(s + 2): Krl = -0.5 · 4 / 1
 check_value current.poles "3 -1+1j -1-1j -2+0j"
 check_value current.bode_gain -0.5
