@@ -4,15 +4,15 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "shell/hidden_credits.h"
-#include "shell/history.h"
-#include "shell/language.h"
+#include "lang/language.h"
 #include "shell/main_options.h"
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
+#include "system/system_accept.h"
 #include "system/system_record.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
@@ -21,22 +21,14 @@
 #include "tui/line_editors.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
-uint8_t main_choice = 1;
-uint8_t menu_count = 9;
-uint8_t menu_col = 19, menu_row = 2;
-bool exit_requested = false, direct_entry = false, help_requested = false,
-     adopt_saved_system = false, analysis_failed = false, key_line_mode = true,
-     edit_allowed = false;
-bool gain_form_flag = true, root_form_flag = false, plot_option_4 = false, plot_option_5 = false;
-uint16_t curve_colors[3] = {11, 14, 12};
-FixedText<20> caption_prompt;
 
 namespace {
 
 constexpr int kMainMenu = 1, kMainEntries = 9;
-constexpr uint8_t kLeave = 10, kMenuClosed = 11, kOptionsEntry = 8, kExitEntry = 9;
+constexpr uint8_t kOptionsEntry = 8, kExitEntry = 9;
 constexpr int kMainMenuCol = 19, kMainMenuRow = 2, kOptionsCol = 47, kOptionsRow = 16;
 
 void texts_prepare() {
@@ -97,8 +89,7 @@ void feedback_entry() {
   unavailable_screen();
   const bool f1_pressed = last_key == pc::scan::F1;
   if (!analysis_failed && adopt_saved_system) {
-    if (current_system.pole_count > 0) history_push();
-    system_copy(work_system, current_system);
+    system_accept();
     adopt_saved_system = false;
   }
   help_topic = "FEEDBHLP";
@@ -177,16 +168,16 @@ void main_loop() {
     flags_from_options();
     if (!help_requested) main_entries_run();
     // F1 on the exit entry asks for help, not for leaving.
-    if (main_choice == kExitEntry && !help_requested) main_choice = kLeave;
-    if (main_choice == kMenuClosed) main_choice = 1;
-    if (exit_requested) main_choice = kLeave;
+    if (main_choice == kExitEntry && !help_requested) main_choice = kChoiceEndProgram;
+    if (main_choice == kChoiceMenuClosed) main_choice = 1;
+    if (exit_requested) main_choice = kChoiceEndProgram;
     if (help_requested) {
       help_topic = "MAINHLP";
       help_show();
       help_forget();
       last_key = 0;
     }
-  } while (main_choice != kLeave);
+  } while (main_choice != kChoiceEndProgram);
 }
 
 void program_leave() {

@@ -6,15 +6,16 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/input_menu.h"
 #include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
@@ -38,7 +39,6 @@ constexpr int kGainWidth = 8, kGainDecimals = 4;
 constexpr int kSampleTimeWidth = 7, kSampleTimeDecimals = 3;
 constexpr int kConfirmColumn = 5;
 constexpr int kYesSlot = 8, kNoSlot = 9;
-constexpr uint8_t kAltX = 45;
 
 // Echoed entry of the name: Backspace corrects, Enter ends, at most 20 characters.
 std::string name_line_read() {
@@ -46,7 +46,7 @@ std::string name_line_read() {
   for (;;) {
     const char c = pc::readkey();
     if (c == 0) {
-      if (static_cast<uint8_t>(pc::readkey()) == kAltX) {
+      if (static_cast<uint8_t>(pc::readkey()) == kScanAltX) {
         exit_requested = true;
         edit_cancelled = true;
         return line;
@@ -54,7 +54,7 @@ std::string name_line_read() {
       continue;
     }
     if (c == 13) return line;
-    if (c == 27) {
+    if (c == kKeyEsc) {
       if (!esc_cancels) continue;
       edit_cancelled = true;
       return line;
@@ -83,7 +83,7 @@ bool confirm_key(uint8_t& ascii, uint8_t& scan) {
     ms_event = false;
     ZoneKey key;
     if (ms_right) {
-      ascii = 27;
+      ascii = kKeyEsc;
     } else if (click_zone_hit(key)) {
       ascii = key.ascii;
       scan = key.scan;
@@ -91,8 +91,8 @@ bool confirm_key(uint8_t& ascii, uint8_t& scan) {
       return false;
     }
   }
-  if (ascii == 0 && scan == pc::scan::Esc) ascii = 27;
-  if (ascii == 0 && scan == pc::scan::Enter) ascii = 13;
+  if (ascii == 0 && scan == pc::scan::Esc) ascii = kKeyEsc;
+  if (ascii == 0 && scan == pc::scan::Enter) ascii = kKeyEnter;
   return true;
 }
 
@@ -151,11 +151,11 @@ void confirm_wait() {
     uint8_t ascii = 0, scan = 0;
     if (!confirm_key(ascii, scan)) continue;
     if (ascii == 13) break;
-    if (ascii == 27) {
+    if (ascii == kKeyEsc) {
       if (esc_cancels) edit_cancelled = true;
       break;
     }
-    if (ascii == 0 && scan == kAltX) {
+    if (ascii == 0 && scan == kScanAltX) {
       exit_requested = true;
       break;
     }

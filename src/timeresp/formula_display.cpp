@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
-#include "shell/language.h"
-#include "shell/text_cat.h"
+#include "lang/language.h"
+#include "platform/text_cat.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"
 #include "timeresp/time_screen.h"

@@ -1,4 +1,0 @@
-#include "system/system_dir.h"
-
-FixedText<kDirTextCapacity> start_dir;
-FixedText<kDirTextCapacity> system_dir;
