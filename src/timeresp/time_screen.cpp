@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "system/quick_edit.h"
 #include "timeresp/expansion.h"
+#include "timeresp/expansion_note.h"
 #include "timeresp/time_entries.h"
 #include "timeresp/time_plot.h"
 #include "tui/help_pager.h"
@@ -69,6 +70,7 @@ void expansion_ensure(int entry) {
   pc::gotoxy(1, 23);
   expansion_compute();
   if (!response_expansion.expansion_failed) return;
+  expansion_failure_note();
   color_bright();
   pc::writeln(lang_b[10].view());
   color_normal();

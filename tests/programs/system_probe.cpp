@@ -24,6 +24,7 @@
 #include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
+#include "platform/frontend/select/frontend_select.h"
 #include "platform/graphics_console.h"
 #include "platform/screen.h"
 #include "shell/startup.h"
@@ -203,7 +204,8 @@ void quick_mode(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  screen_program_start(argc, argv);
+  pc::platform_start(argc, argv);
+  screen_program_start();
   const Options o = options_parse(argc, argv);
   if (o.mode == "summary") {
     system_make(o);
