@@ -23,4 +23,4 @@ endfunction()
 # flags, the shell calls the screens), so programs and tests link them as one group.
 set(KOVAL_PROGRAM_LIBS
   koval_shell koval_tui koval_system koval_numeric koval_timeresp
-  koval_freqresp koval_feedback koval_graphics koval_setup)
+  koval_freqresp koval_feedback koval_stability koval_graphics koval_setup)
