@@ -178,8 +178,11 @@ TEST(Jury, ConditionsAndCounts) {
   const std::vector<Case> cases = {
       // z² − z + 0.5, roots 0.5 ± 0.5j: P(1) = 0.5, P(−1) = 2.5, |0.5| < 1.
       {"inside_pair", {1, -1, 0.5}, true, false, 0, 0, 2},
-      // (z − 2)(z − 0.5) = z² − 2.5z + 1: P(1) = −0.5 fails; one root outside.
-      {"one_outside", {1, -2.5, 1}, false, false, 1, 0, 1},
+      // (z − 2)(z − 0.25) = z² − 2.25z + 0.5: P(1) = −0.75 fails; one root outside.
+      {"one_outside", {1, -2.25, 0.5}, false, false, 1, 0, 1},
+      // (z − 2)(z − 0.5) = z² − 2.5z + 1: roots mirrored in the circle make |a0| = a2,
+      // the first reduction divides by 1 − 1 = 0.
+      {"mirrored_roots", {1, -2.5, 1}, false, true, 1, 0, 1},
       // (z − 0.5)(z² + 0.25) = z³ − 0.5z² + 0.25z − 0.125: b0 = 0.125² − 1 = −0.984375,
       // b2 = (−0.125)(−0.5) − 0.25 = −0.1875: |b0| > |b2|, stable.
       {"cubic_inside", {1, -0.5, 0.25, -0.125}, true, false, 0, 0, 3},
