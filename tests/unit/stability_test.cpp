@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "stability/fraction.h"
 #include "stability/gain_range.h"
 #include "stability/jury.h"
 #include "stability/root_regions.h"
@@ -349,6 +350,33 @@ TEST(RootRegions, CountsByRegion) {
   EXPECT_EQ(z.unstable, 1);
   EXPECT_EQ(z.boundary, 3);
   EXPECT_EQ(z.stable, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Fraction, ShortDecimalsGiveTheirFractions) {
+  struct Case {
+    long double v;
+    bool found;
+    int64_t p, q;
+  };
+  // 2.5 = 5/2; −6 = −6/1; (2·0.3 − 1·0.7)/0.3 = −1/3; 0.46875 = 15/32; π has no small
+  // fraction good to 1e-12.
+  const std::vector<Case> cases = {{2.5L, true, 5, 2},
+                                   {-6, true, -6, 1},
+                                   {(2 * 0.3L - 0.7L) / 0.3L, true, -1, 3},
+                                   {0.46875L, true, 15, 32},
+                                   {0, true, 0, 1},
+                                   {3.14159265358979323846L, false, 0, 1}};
+  for (const Case& c : cases) {
+    Fraction f;
+    EXPECT_EQ(fraction_of(c.v, f), c.found) << static_cast<double>(c.v);
+    if (!c.found) continue;
+    EXPECT_EQ(f.numerator, c.p) << static_cast<double>(c.v);
+    EXPECT_EQ(f.denominator, c.q) << static_cast<double>(c.v);
+  }
 }
 
 }  // namespace
