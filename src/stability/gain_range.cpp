@@ -210,8 +210,14 @@ GainRange gain_range(const CoeffList& den_in, uint8_t den_degree_in, const Coeff
   const KPolynomial kp = k_polynomial(den_in, num_in, n, discrete);
 
   std::vector<long double> breaks;
-  for (const SmallPoly& f : conditions(kp))
+  for (const SmallPoly& f : conditions(kp)) {
     if (!real_roots(f, breaks)) r.failed = true;
+    if (r.condition_count >= kGainConditions) continue;
+    // Kept for the screen, which lists them as the conditions " > 0".
+    const int d = std::max(f.degree(), 0);
+    for (int k = 0; k <= d && k < 6; ++k) r.condition[r.condition_count][k] = static_cast<double>(f.c[k]);
+    r.condition_degree[r.condition_count++] = static_cast<uint8_t>(d);
+  }
   if (discrete) {  // the z polynomial's own leading coefficient: a root through z = ∞
     if (!real_roots(SmallPoly::linear(den_in[n], num_in[n]), breaks)) r.failed = true;
   }

@@ -30,8 +30,16 @@ struct MarginalGain {
   MarginKind kind = MarginKind::oscillation;
 };
 
+constexpr int kGainConditions = kGainBreaks / 2;
+
 struct GainRange {
   bool negative_gains = false;  // K < 0 searched as well
+  // The conditions, each a polynomial in K (ascending) that is positive where the loop
+  // is stable: the leading coefficient, then the products of the first column
+  // (Hurwitz determinants). For z they belong to the bilinear transform's array.
+  uint8_t condition_count = 0;
+  CoeffList condition[kGainConditions]{};
+  uint8_t condition_degree[kGainConditions] = {};
   uint8_t interval_count = 0;   // stable intervals, ascending
   GainInterval interval[kGainBreaks];
   uint8_t marginal_count = 0;   // the gains where stability changes
