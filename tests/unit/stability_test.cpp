@@ -9,6 +9,7 @@
 #include "stability/gain_range.h"
 #include "stability/jury.h"
 #include "stability/root_regions.h"
+#include "stability/stability_text.h"
 #include "stability/routh.h"
 
 namespace {
@@ -384,6 +385,30 @@ TEST(Fraction, ShortDecimalsGiveTheirFractions) {
     EXPECT_EQ(f.numerator, c.p) << static_cast<double>(c.v);
     EXPECT_EQ(f.denominator, c.q) << static_cast<double>(c.v);
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(StabilityText, NumbersPolynomialsAndEntries) {
+  EXPECT_EQ(stability_number(6), "6");
+  EXPECT_EQ(stability_number(-0.5), "-0.5");
+  EXPECT_EQ(stability_number(1.0 / 3), "0.33333");
+  EXPECT_EQ(stability_number(2.5e-9), "2.500E-09");
+  EXPECT_EQ(stability_number(1e-15), "0");
+  EXPECT_EQ(stability_value(1.0L / 3, true), "1/3");
+  // s³ + 3s² + 2s: the coefficient 1 is left out, the zero constant term too.
+  EXPECT_EQ(polynomial_text(poly({1, 3, 2, 0}), 3, 's', false), "s^3 + 3s^2 + 2s");
+  EXPECT_EQ(polynomial_text(poly({-1, 0, 0.5}), 2, 'z', false), "-z^2 + 0.5");
+  // The s¹ entry of s⁴ + s³ + 2s² + 2s + 3: (2ε − 3)/ε, or its dominant term −3/ε.
+  const RouthArray a = routh_array(poly({1, 1, 2, 2, 3}), 4);
+  EXPECT_EQ(eps_entry_text(a.entry[2][0], false, 16), "\xEE");
+  EXPECT_EQ(eps_entry_text(a.entry[3][0], false, 16), "(2\xEE-3)/\xEE");
+  EXPECT_EQ(eps_entry_text(a.entry[3][0], false, 6), "\xF7-3/\xEE");
+  EXPECT_EQ(root_text({0, -1}), "-1j");
+  EXPECT_EQ(root_text({-1, 2}), "-1+2j");
 }
 
 }  // namespace
