@@ -45,7 +45,8 @@ struct RouthArray {
   uint8_t on_axis = 0;     // roots on the imaginary axis (those at 0 included)
   uint8_t left_half = 0;
   bool uses_epsilon = false;
-  bool stable() const { return !empty && right_half == 0 && on_axis == 0; }
+  // A constant polynomial has no roots to be unstable.
+  bool stable() const { return right_half == 0 && on_axis == 0; }
   // The power of s that row r stands for.
   int power(int r) const { return degree - origin_roots - r; }
 };
