@@ -182,7 +182,7 @@ std::vector<FitRule> fits() {
   for (SlotRef s : menu_entries(1, 8, 9)) f.push_back({s, 26, "beside the options box"});
   for (SlotRef s : menu_entries(6, 1, 7)) f.push_back({s, 26, "beside the value boxes"});
   for (SlotRef s : menu_entries(10, 1, 4)) f.push_back({s, 26, "beside the option boxes"});
-  for (int k = 86; k <= 91; ++k) f.push_back({slot_a(k), 24, "a root count of the stability screen"});
+  for (int k = 86; k <= 91; ++k) f.push_back({slot_a(k), 23, "a root count of the stability screen"});
   f.push_back({slot_a(92), 18, "right of the stability array"});
   for (int group = 2; group <= 5; ++group) {
     f.push_back({slot_k(group, 1), 24, "the top frame of the value box"});

@@ -4,6 +4,10 @@
 
 namespace {
 
+// Coefficients within this fraction of each other count as equal when a numerator is
+// compared with a multiple of its denominator.
+constexpr long double kProportionalTolerance = 1e-12L;
+
 int sign_of(long double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // Common powers of ε cancelled and the denominator's lowest coefficient made 1, so
@@ -14,7 +18,18 @@ EpsValue normalised(SmallPoly num, SmallPoly den) {
   num = shift_down(num, common);
   den = shift_down(den, common);
   const long double scale = den.c[den.lowest()];
-  return {(1 / scale) * num, (1 / scale) * den};
+  num = (1 / scale) * num;
+  den = (1 / scale) * den;
+  // A numerator that is a multiple of the denominator leaves a plain number.
+  if (num.degree() == den.degree() && num.lowest() == den.lowest()) {
+    const long double ratio = num.c[num.degree()] / den.c[den.degree()];
+    bool multiple = true;
+    for (int k = 0; k < SmallPoly::kSize && multiple; ++k)
+      multiple = std::fabs(num.c[k] - ratio * den.c[k]) <=
+                 kProportionalTolerance * (std::fabs(num.c[k]) + std::fabs(ratio * den.c[k]));
+    if (multiple) return EpsValue::constant(ratio);
+  }
+  return {num, den};
 }
 
 // x - y with every coefficient that cancels to within tolerance of |x| + |y| set to 0.

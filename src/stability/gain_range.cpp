@@ -210,12 +210,19 @@ GainRange gain_range(const CoeffList& den_in, uint8_t den_degree_in, const Coeff
   const KPolynomial kp = k_polynomial(den_in, num_in, n, discrete);
 
   std::vector<long double> breaks;
-  for (const SmallPoly& f : conditions(kp)) {
-    if (!real_roots(f, breaks)) r.failed = true;
+  const std::vector<SmallPoly> all = conditions(kp);
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (!real_roots(all[i], breaks)) r.failed = true;
     if (r.condition_count >= kGainConditions) continue;
     // Kept for the screen, which lists them as the conditions " > 0".
-    const int d = std::max(f.degree(), 0);
-    for (int k = 0; k <= d && k < 6; ++k) r.condition[r.condition_count][k] = static_cast<double>(f.c[k]);
+    SmallPoly shown = all[i];
+    SmallPoly q, rest;
+    if (i >= 2 && all[i - 1].degree() > 0 && divide(all[i], all[i - 1], q, rest) &&
+        drop_noise(rest, 0).max_abs() <= kSignTolerance * all[i].max_abs())
+      shown = q;
+    const int d = std::max(shown.degree(), 0);
+    for (int k = 0; k <= d && k < 6; ++k)
+      r.condition[r.condition_count][k] = static_cast<double>(shown.c[k]);
     r.condition_degree[r.condition_count++] = static_cast<uint8_t>(d);
   }
   if (discrete) {  // the z polynomial's own leading coefficient: a root through z = ∞

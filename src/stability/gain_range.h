@@ -36,7 +36,9 @@ struct GainRange {
   bool negative_gains = false;  // K < 0 searched as well
   // The conditions, each a polynomial in K (ascending) that is positive where the loop
   // is stable: the leading coefficient, then the products of the first column
-  // (Hurwitz determinants). For z they belong to the bilinear transform's array.
+  // (Hurwitz determinants Δk), each divided by Δ(k−1) where that leaves no remainder
+  // (the first-column entry itself, as a textbook writes it). For z they belong to the
+  // bilinear transform's array.
   uint8_t condition_count = 0;
   CoeffList condition[kGainConditions]{};
   uint8_t condition_degree[kGainConditions] = {};

@@ -33,6 +33,7 @@ void auxiliary_from_row(RouthArray& a, int r) {
   uint8_t found = 0;
   bool failed = false;
   poly_roots(aux, a.auxiliary_roots, found, failed);
+  roots_sort(a.auxiliary_roots);
   a.auxiliary_degree = found;
   a.auxiliary_failed = failed;
 }

@@ -39,3 +39,17 @@ SmallPoly drop_noise(const SmallPoly& a, long double tolerance) {
     if (std::fabs(v) <= limit) v = 0;
   return r;
 }
+
+bool divide(const SmallPoly& a, const SmallPoly& b, SmallPoly& q, SmallPoly& r) {
+  const int db = b.degree();
+  q = SmallPoly();
+  r = a;
+  if (db < 0) return false;
+  for (int k = r.degree(); k >= db; k = r.degree()) {
+    const long double t = r.c[k] / b.c[db];
+    q.c[k - db] = t;
+    for (int j = 0; j <= db; ++j) r.c[k - db + j] -= t * b.c[j];
+    r.c[k] = 0;
+  }
+  return true;
+}

@@ -52,6 +52,8 @@ SmallPoly operator*(const SmallPoly& a, const SmallPoly& b);
 SmallPoly operator*(long double k, const SmallPoly& a);
 // Divides by x^k (the lowest k coefficients must be 0).
 SmallPoly shift_down(const SmallPoly& a, int k);
+// a = q·b + r; false when b is zero.
+bool divide(const SmallPoly& a, const SmallPoly& b, SmallPoly& q, SmallPoly& r);
 // Sets to zero every coefficient below tolerance times the largest one: the rounding
 // left by a cancellation must not decide a sign.
 SmallPoly drop_noise(const SmallPoly& a, long double tolerance);

@@ -83,8 +83,8 @@ void line_at(int row, std::string_view text) {
   pc::write(text.substr(0, 79));
 }
 
+// s^p for the rows of an array (s^0 and s^1 included, as they stand there).
 std::string power_label(char variable, int power) {
-  if (power == 0) return std::string(1, variable) + "^0";
   return std::string(1, variable) + "^" + std::to_string(power);
 }
 
@@ -97,11 +97,11 @@ std::string roots_list(const RootList& roots, int count) {
   return out;
 }
 
-// "2 in the right half-plane,  0 on the imaginary axis,  2 in the left half-plane"
+// "2 in the right half-plane, 0 on the imaginary axis, 2 in the left half-plane"
 std::string counts_text(int unstable, int boundary, int stable, bool discrete) {
   const int base = discrete ? 89 : 86;
-  return std::to_string(unstable) + " " + std::string(lang_a[base].view()) + ",  " +
-         std::to_string(boundary) + " " + std::string(lang_a[base + 1].view()) + ",  " +
+  return std::to_string(unstable) + " " + std::string(lang_a[base].view()) + ", " +
+         std::to_string(boundary) + " " + std::string(lang_a[base + 1].view()) + ", " +
          std::to_string(stable) + " " + std::string(lang_a[base + 2].view());
 }
 
@@ -144,14 +144,16 @@ void routh_page(const std::string& title, const CoeffList& p, int degree, char v
     poly = (a.origin_roots == 1 ? v : power_label(variable, a.origin_roots)) + "\xFA(" +
            polynomial_text(rest, degree - a.origin_roots, variable, stability_exact) + ")";
   }
-  line_at(2, "P(" + v + ") = " + poly);
+  // A transformed polynomial (in w) is Q, the system's own P.
+  line_at(2, std::string(variable == 'w' ? "Q(" : "P(") + v + ") = " + poly);
   Table t;
   t.cell_width = kRouthCell;
   t.columns = std::max(1, (a.degree - a.origin_roots) / 2 + 1);
   for (int r = 0; r < a.row_count; ++r) {
     t.labels.push_back(power_label(variable, a.power(r)));
+    // The row of s^p holds the coefficients of s^p, s^(p-2), ...: p/2 + 1 entries.
     std::vector<std::string> cells;
-    for (int c = 0; c < t.columns; ++c)
+    for (int c = 0; c <= a.power(r) / 2 && c < t.columns; ++c)
       cells.push_back(eps_entry_text(a.entry[r][c], stability_exact, kRouthCell - 2));
     t.cells.push_back(cells);
   }
@@ -242,9 +244,11 @@ void gain_range_page(const CoeffList& den, int den_degree, const CoeffList& num,
           (std::fabs(num[k]) == 1 ? "" : stability_value(std::fabs(num[k]), stability_exact)) +
           "K)";
     }
-    if (c == "1" && k > 0) c = "";
-    if (!poly.empty()) poly += " + ";
-    poly += c + (k > 0 ? power_label(variable, k) : "");
+    if (k > 0 && (c == "1" || c == "-1")) c = c == "1" ? "" : "-";
+    const bool negative = !c.empty() && c[0] == '-';
+    if (!poly.empty()) poly += negative ? " - " : " + ";
+    if (!poly.empty() && negative) c.erase(0, 1);
+    poly += c + (k > 1 ? power_label(variable, k) : (k == 1 ? std::string(1, variable) : ""));
   }
   screen_title_write(1, 1, std::string("den + K\xFAnum = ") + poly);
   int row = 3;

@@ -126,6 +126,17 @@ void options_run() {
 
 void visit_start() { system_copy(current_system, work_system); }
 
+// Under the menu, the polynomial the entries test.
+void menu_background() {
+  const char variable = work_system.discrete ? 'z' : 's';
+  pc::gotoxy(1, kGainPromptRow + 2);
+  pc::write(std::string("den = ") +
+            polynomial_text(work_system.den, work_system.pole_count, variable, stability_exact));
+  pc::gotoxy(1, kGainPromptRow + 3);
+  pc::write(std::string("num = ") +
+            polynomial_text(work_system.num, work_system.zero_count, variable, stability_exact));
+}
+
 void entry_run(int entry) {
   switch (entry) {
     case 1:
@@ -155,7 +166,7 @@ const AnalysisScreen& stability_descriptor() {
       .menu_row = 5,
       .entry_count = [] { return kEntries; },
       .menu_adjust = menu_adjust,
-      .menu_background = nullptr,
+      .menu_background = menu_background,
       .start = visit_start,
       .rerun_allowed = nullptr,
       .entry_run = entry_run,

@@ -274,13 +274,14 @@ TEST(GainRange, ThirdOrderLoopOscillatesAtRootTwo) {
   EXPECT_NEAR(r.marginal[0].k, 6, 1e-9);
   EXPECT_EQ(r.marginal[0].kind, MarginKind::oscillation);
   EXPECT_NEAR(r.marginal[0].omega, std::sqrt(2.0), 1e-6);
-  // Leading 1; Δ1 = 3; Δ2 = 3·2 − 1·K = 6 − K; Δ3 = K·Δ2 = 6K − K².
+  // Leading 1; Δ1 = 3; Δ2 = 3·2 − 1·K = 6 − K; Δ3 = K·Δ2, shown as Δ3/Δ2 = K.
   ASSERT_EQ(r.condition_count, 4);
   EXPECT_EQ(r.condition_degree[2], 1);
   EXPECT_NEAR(r.condition[2][0], 6, 1e-12);
   EXPECT_NEAR(r.condition[2][1], -1, 1e-12);
-  EXPECT_NEAR(r.condition[3][1], 6, 1e-12);
-  EXPECT_NEAR(r.condition[3][2], -1, 1e-12);
+  EXPECT_EQ(r.condition_degree[3], 1);
+  EXPECT_NEAR(r.condition[3][0], 0, 1e-12);
+  EXPECT_NEAR(r.condition[3][1], 1, 1e-12);
 }
 
 TEST(GainRange, SecondOrderLoopIsStableForEveryPositiveGain) {
