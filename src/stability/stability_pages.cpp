@@ -238,7 +238,7 @@ void gain_range_page(const CoeffList& den, int den_degree, const CoeffList& num,
     if (num[k] == 0) {
       c = stability_value(den[k], stability_exact);
     } else if (den[k] == 0) {
-      c = (num[k] == 1 ? "" : stability_value(num[k], stability_exact)) + "K";
+      c = (num[k] == 1 ? "" : num[k] == -1 ? "-" : stability_value(num[k], stability_exact)) + "K";
     } else {
       c = "(" + stability_value(den[k], stability_exact) + (num[k] < 0 ? " - " : " + ") +
           (std::fabs(num[k]) == 1 ? "" : stability_value(std::fabs(num[k]), stability_exact)) +
