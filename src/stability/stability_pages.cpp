@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "stability/root_regions.h"
 #include "stability/stability_screen.h"
+#include "stability/stability_slots.h"
 #include "stability/stability_text.h"
 #include "tui/screen_boxes.h"
 
@@ -99,7 +100,7 @@ std::string roots_list(const RootList& roots, int count) {
 
 // "2 in the right half-plane, 0 on the imaginary axis, 2 in the left half-plane"
 std::string counts_text(int unstable, int boundary, int stable, bool discrete) {
-  const int base = discrete ? 89 : 86;
+  const int base = discrete ? stability_slot::kCountsZ : stability_slot::kCountsS;
   return std::to_string(unstable) + " " + std::string(lang_a[base].view()) + ", " +
          std::to_string(boundary) + " " + std::string(lang_a[base + 1].view()) + ", " +
          std::to_string(stable) + " " + std::string(lang_a[base + 2].view());
@@ -109,7 +110,7 @@ void verdict_write(int row, bool stable) {
   pc::gotoxy(1, row);
   color_bright();
   pc::write("=> ");
-  pc::write(lang_a[stable ? 99 : 100].view());
+  pc::write(lang_a[stable ? stability_slot::kStable : stability_slot::kNotStable].view());
   color_normal();
 }
 
@@ -119,12 +120,12 @@ int roots_check(int row, const CoeffList& p, bool discrete, int unstable, int bo
   const RootRegions r = root_regions(p, discrete);
   const bool agree = r.failed || (r.unstable == unstable && r.boundary == boundary);
   if (stability_show_roots) {
-    line_at(row++, std::string(lang_b[132].view()) + " " + roots_list(r.roots, r.count));
+    line_at(row++, std::string(lang_b[stability_slot::kFinderRoots].view()) + " " + roots_list(r.roots, r.count));
     line_at(row++, "  " + counts_text(r.unstable, r.boundary, r.stable, discrete));
   }
   if (!agree) {
     color_bright();
-    line_at(row++, lang_b[133].view());
+    line_at(row++, lang_b[stability_slot::kCountsDiffer].view());
     color_normal();
   }
   return row;
@@ -164,17 +165,17 @@ void routh_page(const std::string& title, const CoeffList& p, int degree, char v
       if (!a.sign_change_below[r]) continue;
       pc::gotoxy(table_right(t) + 1, kTableRow + 2 + r);
       pc::write(kMark);
-      pc::write(lang_a[92].view());
+      pc::write(lang_a[stability_slot::kSignChangeMark].view());
     }
   }
   ++row;
-  if (a.uses_epsilon) line_at(row++, lang_b[130].view());
+  if (a.uses_epsilon) line_at(row++, lang_b[stability_slot::kEpsilonNote].view());
   if (a.zero_row >= 0) {
-    line_at(row++, std::string(lang_b[131].view()) + "  A(" + std::string(1, variable) + ") = " +
+    line_at(row++, std::string(lang_b[stability_slot::kZeroRow].view()) + "  A(" + std::string(1, variable) + ") = " +
                        polynomial_text(a.auxiliary, 4, variable, stability_exact));
     line_at(row++, "  " + roots_list(a.auxiliary_roots, a.auxiliary_degree));
   }
-  line_at(row++, std::string(lang_b[129].view()) + " " + std::to_string(a.sign_changes));
+  line_at(row++, std::string(lang_b[stability_slot::kSignChanges].view()) + " " + std::to_string(a.sign_changes));
   line_at(row++, counts_text(a.right_half, a.on_axis, a.left_half, false));
   verdict_write(row++, a.stable());
   roots_check(row + 1, p, false, a.right_half, a.on_axis);
@@ -222,7 +223,7 @@ void jury_page(const std::string& title, const CoeffList& p, int degree, const J
   ++row;
   line_at(row++, counts_text(t.outside, t.on_circle, t.inside, true));
   verdict_write(row++, t.outside == 0 && t.on_circle == 0);
-  if (t.singular) line_at(row++, lang_b[134].view());
+  if (t.singular) line_at(row++, lang_b[stability_slot::kJurySingular].view());
   roots_check(row, p, true, t.outside, t.on_circle);
 }
 
@@ -252,7 +253,7 @@ void gain_range_page(const CoeffList& den, int den_degree, const CoeffList& num,
   }
   screen_title_write(1, 1, std::string("den + K\xFAnum = ") + poly);
   int row = 3;
-  line_at(row++, lang_b[137].view());
+  line_at(row++, lang_b[stability_slot::kConditionsOnK].view());
   for (int i = 0; i < r.condition_count && row < 10; ++i) {
     if (r.condition_degree[i] == 0 && r.condition[i][0] > 0) continue;  // holds for every K
     line_at(row++, "  " + polynomial_text(r.condition[i], r.condition_degree[i], 'K',
@@ -261,10 +262,10 @@ void gain_range_page(const CoeffList& den, int den_degree, const CoeffList& num,
   row = std::max(row + 1, 11);
   if (r.interval_count == 0) {
     color_bright();
-    line_at(row++, lang_b[136].view());
+    line_at(row++, lang_b[stability_slot::kNeverStable].view());
     color_normal();
   } else {
-    line_at(row++, lang_b[135].view());
+    line_at(row++, lang_b[stability_slot::kStableFor].view());
     for (int i = 0; i < r.interval_count; ++i) {
       const GainInterval& g = r.interval[i];
       std::string text = "  ";
@@ -279,19 +280,19 @@ void gain_range_page(const CoeffList& den, int den_degree, const CoeffList& num,
   ++row;
   for (int i = 0; i < r.marginal_count && row < 24; ++i) {
     const MarginalGain& m = r.marginal[i];
-    std::string text = std::string(lang_a[93].view()) + " " + stability_number(m.k) + ":  ";
+    std::string text = std::string(lang_a[stability_slot::kMarginalGain].view()) + " " + stability_number(m.k) + ":  ";
     switch (m.kind) {
       case MarginKind::oscillation:
-        text += std::string(lang_a[94].view()) + " " + stability_number(m.omega) + " rad/s";
+        text += std::string(lang_a[stability_slot::kOscillation].view()) + " " + stability_number(m.omega) + " rad/s";
         break;
       case MarginKind::at_rest:
-        text += lang_a[discrete ? 96 : 95].view();
+        text += lang_a[discrete ? stability_slot::kRootAtOneZ : stability_slot::kRootAtZeroS].view();
         break;
       case MarginKind::alternating:
-        text += std::string(lang_a[97].view()) + ", " + stability_number(m.omega) + " rad/s";
+        text += std::string(lang_a[stability_slot::kRootAtMinusOneZ].view()) + ", " + stability_number(m.omega) + " rad/s";
         break;
       case MarginKind::degree_drop:
-        text += lang_a[98].view();
+        text += lang_a[stability_slot::kDegreeDrops].view();
         break;
     }
     line_at(row++, text);

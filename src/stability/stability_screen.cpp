@@ -1,4 +1,5 @@
 #include "stability/stability_screen.h"
+#include "stability/stability_slots.h"
 
 #include <string>
 
@@ -83,12 +84,12 @@ void polynomial_pages(const std::string& title, const CoeffList& p, int degree) 
 }
 
 void system_array() {
-  polynomial_pages(std::string(lang_b[work_system.discrete ? 126 : 125].view()),
+  polynomial_pages(std::string(lang_b[work_system.discrete ? stability_slot::kJuryTitle : stability_slot::kRouthTitle].view()),
                    work_system.den, work_system.pole_count);
 }
 
 void closed_loop_array() {
-  if (!range_read({.col = 1, .row = kGainPromptRow, .prompt = lang_b[128].view(), .width = 10,
+  if (!range_read({.col = 1, .row = kGainPromptRow, .prompt = lang_b[stability_slot::kGainPrompt].view(), .width = 10,
                    .decimals = 4, .positive_only = false},
                   closed_loop_gain))
     return;
@@ -96,7 +97,7 @@ void closed_loop_array() {
   uint8_t degree = 0;
   closed_loop_polynomial(work_system.den, work_system.pole_count, work_system.num,
                          work_system.zero_count, closed_loop_gain, c, degree);
-  polynomial_pages(std::string(lang_b[127].view()) + " " + stability_number(closed_loop_gain), c,
+  polynomial_pages(std::string(lang_b[stability_slot::kClosedLoopTitle].view()) + " " + stability_number(closed_loop_gain), c,
                    degree);
 }
 
