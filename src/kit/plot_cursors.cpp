@@ -12,6 +12,7 @@
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
 #include "platform/frontend.h"
+#include "platform/graphics_console.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
 #include "tui/main_state.h"
@@ -19,9 +20,6 @@
 #include "tui/key_lines.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
-
-// Printing is a module of its own; without it linked in, P leaves the plot as it is.
-extern void hard_copy(bool rotated, bool inverted, uint8_t mode) __attribute__((weak));
 
 WorldPoint cursor_point;
 bool point_selected = false;
@@ -207,7 +205,7 @@ void key_row_clear() {
 void plot_hard_copy() {
   gtext_goto(79, 25);
   if (!key_line_mode) gtext_clear_eol();
-  if (hard_copy) hard_copy(plot_option_5, false, print_mode);
+  hard_copy(plot_option_5, false, print_mode);
 }
 
 void crosshair_run(FreeCrosshair& cursor) {
@@ -228,7 +226,7 @@ void crosshair_run(FreeCrosshair& cursor) {
   axes_area_select(true);
 
   MouseReading m = mouse_read();
-  if (ms_present && m.y < key_area_pixel_row) {
+  if (ms_present && m.y < pc::key_area_pixel_row) {
     crosshair_draw_at_mouse(m.x, m.y, p);
   } else {
     crosshair_draw(p);
@@ -252,7 +250,7 @@ void crosshair_run(FreeCrosshair& cursor) {
     }
 
     m = wait_for_mouse_or_key();
-    tracking = !pc::bios_key_waiting() && m.y <= key_area_pixel_row;
+    tracking = !pc::bios_key_waiting() && m.y <= pc::key_area_pixel_row;
     if (tracking) {
       last_key = 0;
       if (!m.left) continue;
