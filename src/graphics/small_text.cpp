@@ -92,6 +92,15 @@ void small_text_draw(const std::string& text_in, int scale, int py, int px) {
   const std::string text = text_in.substr(0, kSmallTextCapacity);
   line_style_apply(kStyleSolid);
   const Clip clip{clip_on && !screen_bracket_open(), window_width_px(), window_height_px()};
+  // Each run of characters between symbols is noted as text where it was drawn.
+  size_t run_start = 0;
+  int run_px = px;
+  auto note_run = [&](size_t end) {
+    if (end > run_start)
+      pc::gfx::note_pixel_text(run_px, py - 2 * scale + 1, px - 2 * scale - 1, py + 4 * scale,
+                               std::string_view(text).substr(run_start, end - run_start),
+                               plot_drawing_color);
+  };
   for (size_t i = 0; i < text.size(); ++i) {
     const uint8_t ch = static_cast<uint8_t>(text[i]);
     if (ch != kEscape) {
@@ -99,7 +108,11 @@ void small_text_draw(const std::string& text_in, int scale, int py, int px) {
       px += 6 * scale;
       continue;
     }
-    if (i + 1 >= text.size()) break;  // a trailing escape stands for nothing
+    note_run(i);
+    if (i + 1 >= text.size()) {  // a trailing escape stands for nothing
+      run_start = text.size();
+      break;
+    }
     const char kind_char = text[++i];
     const int kind = std::isdigit(static_cast<unsigned char>(kind_char)) ? kind_char - '0' : -1;
     int size = scale;
@@ -110,6 +123,9 @@ void small_text_draw(const std::string& text_in, int scale, int py, int px) {
     }
     px += symbol_draw(kind, size, scale, py, px);
     line_style_apply(kStyleSolid);  // the markers put the remembered style back
+    run_start = i + 1;
+    run_px = px;
   }
+  note_run(text.size());
   line_style_apply(remembered_line_style);
 }

@@ -1,11 +1,25 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/cell.h"
 
 namespace pc {
+
+// Text a program drew in pixels with a font of its own (axis numbers, units, a date):
+// its box in screen pixels (inclusive), its characters (code page 437) and colour, the
+// page it went to and that box's pixels as drawn. A front end that shows characters
+// shows it as text while the box still holds those pixels: nothing drew over it, or a
+// saved image put it back.
+struct PixelText {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string text;
+  uint8_t colour = 0;
+  int page = 0;
+  std::vector<uint8_t> pixels;  // the box's palette indexes, row by row
+};
 
 // The graphics screen as front ends and dumps see it. The graphics library draws into
 // it; a front end shows the visual page and, where it cannot show pixels, the text
@@ -25,6 +39,8 @@ struct Framebuffer {
   int text_cols = 80, text_rows = 25;
   int cell_width = 8, cell_height = 16;  // pixel size of a text cell
   std::vector<Cell> text_layer;
+  // Text drawn in pixels, every page's, oldest first.
+  std::vector<PixelText> pixel_texts;
   // Changes whenever anything shown changed.
   uint64_t generation = 0;
 
@@ -34,6 +50,9 @@ struct Framebuffer {
 };
 
 Framebuffer& framebuffer();
+
+// Whether a text drawn in pixels still stands on the visual page as it was drawn.
+bool pixel_text_shown(const Framebuffer& fb, const PixelText& t);
 
 // The standard 16-colour PC palette (EGA/VGA defaults).
 std::array<uint32_t, 16> pc_palette();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/frontend/terminal/terminal_layout.h"
 
 namespace {
@@ -72,6 +74,33 @@ TEST(TerminalLayoutTest, ScreenIsCentredOrTooSmall) {
     EXPECT_EQ(l.top, c.top) << c.cols << "x" << c.lines;
     EXPECT_EQ(l.left, c.left) << c.cols << "x" << c.lines;
   }
+}
+
+// A plot takes the most whole cells in the screen's 80:25 proportions, centred.
+TEST(TerminalLayoutTest, PlotGridGrowsWithTheTerminal) {
+  const struct {
+    int lines, cols;
+    int columns, rows, top, left;
+  } cases[] = {
+      {25, 80, 80, 25, 0, 0},
+      {50, 160, 160, 50, 0, 0},
+      // 30 lines allow 96 columns (30 * 80 / 25); 100 columns would need 31.25 lines.
+      {30, 100, 96, 30, 0, 2},
+      // Wide and low: the lines decide, 25 of them give the 80x25 grid.
+      {25, 200, 80, 25, 0, 60},
+      // 60 lines and 150 columns: the columns decide, 150 * 25 / 80 = 46.875 -> 46 rows.
+      {60, 150, 150, 46, 7, 0},
+  };
+  for (const auto& c : cases) {
+    const auto l = pc::term::plot_layout_for(c.lines, c.cols);
+    SCOPED_TRACE(std::to_string(c.cols) + "x" + std::to_string(c.lines));
+    EXPECT_TRUE(l.fits);
+    EXPECT_EQ(l.columns, c.columns);
+    EXPECT_EQ(l.rows, c.rows);
+    EXPECT_EQ(l.top, c.top);
+    EXPECT_EQ(l.left, c.left);
+  }
+  EXPECT_FALSE(pc::term::plot_layout_for(24, 100).fits);  // as small as the text screen
 }
 
 }  // namespace

@@ -56,4 +56,16 @@ TEST(TerminalMouseTest, GraphicsCellsAndOnePieceClicks) {
             (std::vector<DriverEvent>{{16, 42, 2}, {16, 42, 0}}));
 }
 
+// A 160x50 plot grid splits each 8x19 graphics text cell of a 640x480 screen into 2x2
+// terminal cells: terminal cell (c, r) of the grid is driver pixel (c * 4, r * 9.5).
+TEST(TerminalMouseTest, AFinerPlotGridGivesFinerPositions) {
+  pc::term::MouseTranslator t;
+  const auto layout = pc::term::plot_layout_for(50, 160);
+  const DriverCell vga{8, 19};
+  EXPECT_EQ(t.translate(report(49, 159, BUTTON1_PRESSED), layout, vga),
+            (std::vector<DriverEvent>{{636, 465, 1}}));  // 159 * 4, 49 * 19 * 25 / 50 = 465.5
+  EXPECT_EQ(t.translate(report(10, 21, BUTTON1_RELEASED), layout, vga),
+            (std::vector<DriverEvent>{{84, 95, 0}}));
+}
+
 }  // namespace

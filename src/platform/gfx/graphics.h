@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <string>
 
 #include "platform/cell.h"
@@ -175,5 +176,15 @@ void set_text_cell_size(int width, int height);
 // active page; out-of-range cells are ignored. ch 0 empties the cell.
 void text_layer_put(int col, int row, uint8_t ch, int colour);
 Cell text_layer_get(int col, int row);  // active page; {0, 0} when empty or outside
+
+// --- text drawn in pixels -------------------------------------------------------------
+// A caller that draws text in pixels with a font of its own says so once it is drawn:
+// the box (viewport coordinates, corners inclusive) and the characters (code page
+// 437) in their colour, so that front ends that show the screen as characters show
+// it as text (framebuffer.h, PixelText). Earlier texts of the page the box overlaps
+// are forgotten; text in colour 0 rubs out and is not kept.
+void note_pixel_text(int x1, int y1, int x2, int y2, std::string_view text, int colour);
+// Forgets the texts of a page (every page when page < 0).
+void forget_pixel_texts(int page);
 
 }  // namespace pc::gfx

@@ -137,6 +137,7 @@ void clear_device() {
   if (r.empty()) return;
   detail::fill_rect(r, 0);
   detail::text_clear_covered(r);
+  forget_pixel_texts(framebuffer().active_page);
   detail::changed();
 }
 

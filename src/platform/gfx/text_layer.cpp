@@ -29,11 +29,13 @@ void text_pages_reset(int pages) {
   State& s = state();
   s.text_pages.assign(pages, std::vector<Cell>(static_cast<size_t>(cols()) * rows(), kEmpty));
   framebuffer().text_layer = s.text_pages[0];
+  framebuffer().pixel_texts.clear();
 }
 
 void text_pages_release() {
   state().text_pages.clear();
   framebuffer().text_layer.assign(static_cast<size_t>(cols()) * rows(), kEmpty);
+  framebuffer().pixel_texts.clear();
 }
 
 Cell text_cell(int col0, int row0) {

@@ -10,8 +10,9 @@ namespace pc {
 
 // The graphics screen for a terminal that cannot show pixels: every cell of a cols x
 // rows grid shows its piece of the framebuffer as braille dots (2 x 4 dots a cell) in
-// the cell's most used colour, and the text the graphics text console wrote stands on
-// top as real characters in their own cells.
+// the cell's most used colour; text drawn in pixels that still stands (framebuffer.h,
+// PixelText) and the text the graphics text console wrote stand on top as real
+// characters, and their pixels make no dots.
 struct PlotCell {
   char32_t ch = U' ';
   uint8_t fg = 7;  // palette index

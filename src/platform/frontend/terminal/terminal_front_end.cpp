@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/frontend/common/mouse_feed.h"
+#include "platform/frontend/common/plot_cells.h"
 #include "platform/frontend/terminal/terminal_frame.h"
 #include "platform/frontend/terminal/terminal_graphics_view.h"
 #include "platform/frontend/terminal/terminal_pacing.h"
@@ -74,8 +76,10 @@ class TerminalFrontEnd final : public FrontEnd {
     int64_t budget = wait_ms;
     if (wait_ms == 0) budget = pacer_.wait_ms(now_us());
     else pacer_.reset();
-    bool delivered = false;
+    // Mouse events held back by the last pump are this pump's input.
+    bool delivered = mouse_.deliver();
     for (;;) {
+      if (delivered) break;
       if (session_->take_resumed()) on_resize();
       const int64_t until_show = show_if_due();
       const int64_t elapsed = static_cast<int64_t>(now_ms() - start);
@@ -120,7 +124,7 @@ class TerminalFrontEnd final : public FrontEnd {
           break;
         case TerminalEvent::Kind::Mouse:
           flush_keys();
-          delivered |= deliver_mouse(ev->mouse);
+          queue_mouse(ev->mouse);
           break;
         case TerminalEvent::Kind::Resize:
           flush_keys();
@@ -132,13 +136,12 @@ class TerminalFrontEnd final : public FrontEnd {
       if (n == kMaxBurst || !(ev = session_->read(0))) break;
     }
     flush_keys();
-    return delivered;
+    return mouse_.deliver() || delivered;
   }
 
-  bool deliver_mouse(const MouseReport& r) {
-    const auto events = translator_.translate(r, layout_, driver_cell());
-    for (const DriverEvent& e : events) mouse::post_event(e.x, e.y, e.buttons);
-    return !events.empty();
+  void queue_mouse(const MouseReport& r) {
+    for (const DriverEvent& e : translator_.translate(r, picture_layout(), driver_cell()))
+      mouse_.push(e.x, e.y, e.buttons);
   }
 
   DriverCell driver_cell() const {
@@ -207,9 +210,39 @@ class TerminalFrontEnd final : public FrontEnd {
     return -1;
   }
 
+  // A plot in dots uses the terminal's whole size; everything else the 80x25 screen.
+  bool plot_in_cells() const { return framebuffer().active && !graphics_->shows_pixels(); }
+  Layout picture_layout() const {
+    return plot_in_cells() ? plot_layout_for(layout_.lines, layout_.cols) : layout_;
+  }
+
+  void show_plot_grid(const Layout& pic) {
+    const Framebuffer& fb = framebuffer();
+    std::vector<PlotCell> cells = render_plot_cells(fb, pic.columns, pic.rows);
+    if (mouse::pointer_visible()) {
+      // The driver's pointer inverts the cell under it, as on the text screen.
+      int x = 0, y = 0;
+      mouse::pointer_position(x, y);
+      const int col = x * pic.columns / std::max(1, fb.width), row = y * pic.rows / std::max(1, fb.height);
+      if (col >= 0 && col < pic.columns && row >= 0 && row < pic.rows) {
+        PlotCell& p = cells[static_cast<size_t>(row) * pic.columns + col];
+        p.fg ^= 7;
+        p.bg ^= 7;
+      }
+    }
+    renderer_.draw_plot(cells, pic);
+  }
+
   void show() {
     TerminalFrame frame;
     const Framebuffer& fb = framebuffer();
+    if (plot_in_cells()) {
+      const Layout pic = picture_layout();
+      if (pic.columns != kScreenColumns || pic.rows != kScreenRows) {
+        show_plot_grid(pic);
+        return;
+      }
+    }
     if (fb.active) {
       graphics_->compose(fb, frame);
     } else {
@@ -234,6 +267,7 @@ class TerminalFrontEnd final : public FrontEnd {
   Renderer renderer_;
   std::unique_ptr<GraphicsView> graphics_;
   MouseTranslator translator_;
+  MouseFeed mouse_;
   PollPacer pacer_;
   std::chrono::steady_clock::time_point start_;
   Layout layout_;

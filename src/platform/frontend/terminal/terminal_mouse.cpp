@@ -32,12 +32,14 @@ std::vector<DriverEvent> MouseTranslator::translate(const MouseReport& r, const 
   std::vector<DriverEvent> out;
   if (!layout.fits) return out;
   const int col = r.col - layout.left, row = r.line - layout.top;
-  const bool inside = col >= 0 && col < kScreenColumns && row >= 0 && row < kScreenRows;
+  const int columns = std::max(1, layout.columns), rows = std::max(1, layout.rows);
+  const bool inside = col >= 0 && col < columns && row >= 0 && row < rows;
   const bool presses = r.left_pressed || r.right_pressed || r.middle_pressed || r.left_clicked ||
                        r.right_clicked;
   if (!inside && presses) return out;
-  const int x = std::clamp(col, 0, kScreenColumns - 1) * cell.width;
-  const int y = std::clamp(row, 0, kScreenRows - 1) * cell.height;
+  // A picture of more cells than the PC screen's splits each PC cell among them.
+  const int x = std::clamp(col, 0, columns - 1) * cell.width * kScreenColumns / columns;
+  const int y = std::clamp(row, 0, rows - 1) * cell.height * kScreenRows / rows;
   auto post = [&] { out.push_back({x, y, buttons_}); };
 
   if (r.left_clicked || r.right_clicked) {

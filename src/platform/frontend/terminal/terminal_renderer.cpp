@@ -119,9 +119,12 @@ void Renderer::repaint_all() {
   wclear(stdscr);
   valid_ = false;
   cursor_known_ = false;  // the shape may have been reset along with the screen
+  plot_shown_.clear();
 }
 
 void Renderer::draw(const TerminalFrame& frame, const Layout& layout) {
+  // A plot's grid reaches beyond the 80x25 screen: away with all of it.
+  if (!plot_shown_.empty()) repaint_all();
   const DirtyRows dirty = valid_ ? diff_frames(shown_, frame) : all_dirty();
   for (int r = 0; r < kScreenRows; ++r)
     for (int c = dirty[r].first; c <= dirty[r].last; ++c)
@@ -135,6 +138,29 @@ void Renderer::draw(const TerminalFrame& frame, const Layout& layout) {
     write_control(control_fd_, pending_shape_);
     pending_shape_.clear();
   }
+}
+
+void Renderer::draw_plot(const std::vector<PlotCell>& cells, const Layout& layout) {
+  const size_t n = static_cast<size_t>(layout.columns) * layout.rows;
+  if (cells.size() != n) return;
+  if (plot_shown_.size() != n || !(plot_layout_ == layout)) {
+    repaint_all();
+    plot_shown_.assign(n, PlotCell{U'\0', 0, 0});  // matches no cell: all are drawn
+    plot_layout_ = layout;
+  }
+  for (int r = 0; r < layout.rows; ++r)
+    for (int c = 0; c < layout.columns; ++c) {
+      const size_t i = static_cast<size_t>(r) * layout.columns + c;
+      if (cells[i] == plot_shown_[i]) continue;
+      const PlotCell& p = cells[i];
+      put_cell(layout.top + r, layout.left + c, Cell{' ', static_cast<uint8_t>((p.bg << 4) | p.fg)},
+               false, p.ch == U' ' ? 0 : p.ch);
+      plot_shown_[i] = p;
+    }
+  valid_ = false;  // the 80x25 frame is not on the terminal now
+  set_cursor_look(CursorLook::Hidden);
+  wnoutrefresh(stdscr);
+  doupdate();
 }
 
 void Renderer::draw_too_small(const Layout& layout) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frontend/common/plot_cells.h"
 #include "platform/frontend/terminal/terminal_frame.h"
 #include "platform/frontend/terminal/terminal_layout.h"
 #include "platform/frontend/terminal/terminal_style.h"
@@ -23,6 +24,8 @@ class Renderer {
   // next frame is drawn in full.
   void repaint_all();
   void draw(const TerminalFrame& frame, const Layout& layout);
+  // A plot in a grid of layout.columns x layout.rows cells (row by row), no cursor.
+  void draw_plot(const std::vector<PlotCell>& cells, const Layout& layout);
   // The notice for a terminal too small for the 80x25 screen.
   void draw_too_small(const Layout& layout);
 
@@ -39,6 +42,9 @@ class Renderer {
   std::string pending_shape_;
   TerminalFrame shown_;
   bool valid_ = false;
+  // The plot grid drawn last (empty when the last frame was the 80x25 screen).
+  std::vector<PlotCell> plot_shown_;
+  Layout plot_layout_;
   std::array<wchar_t, 256> glyphs_{};
   // Colour pairs made so far, by terminal colour (-1..15) of foreground and background.
   std::array<short, 17 * 17> pairs_{};
