@@ -82,6 +82,11 @@ void expansion_ensure(int entry) {
 // After a display: the command keys, with the help over the display and the quick
 // edit on F6.
 void display_command_wait() { result_wait({quick_edit_place_for_text, time_system_changed}); }
+// The discretization's result is not edited: it may show a system the screen has just
+// adopted, whose input the quick editor would reach instead.
+void discretize_command_wait() {
+  result_wait({quick_edit_place_for_text, time_system_changed, false});
+}
 
 void entry_run(int entry) {
   expansion_ensure(entry);
@@ -107,7 +112,7 @@ void entry_run(int entry) {
       time_plot_options();
       break;
     case 7:
-      if (time_discretize_entry()) display_command_wait();
+      if (time_discretize_entry()) discretize_command_wait();
       break;
     default:
       break;
