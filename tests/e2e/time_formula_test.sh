@@ -134,6 +134,25 @@ run_time "s K=1 p=-1" '
 key Down Down Enter
 key A-X'
 check "Alt+X leaves the program" "$(field main_choice) $(field exit)" "11 1"
+# An impulse typed in entry 1 (no poles, no zeros, gain 1): the row under the menu no
+# longer says the step is applied, and x(t) is the impulse response e^-t of 1/(s + 1).
+run_time "s K=1 p=-1" '
+key Enter
+type "0"
+key Enter
+type "0"
+key Enter
+type "1"
+key Enter
+key Enter
+dump impulse
+key Down Down Enter
+dump impulse_formula
+key Esc Esc'
+check "impulse status" "$RUN_STATUS" 0
+check_row impulse 22 1 "Input: the signal typed in entry 1. Entry 1 defines another input."
+check_row impulse_formula 4 1 "x(t)  =  {[ +  1.000 ]exp( -1.00t)"
+
 # Coefficients and exponents too large for their 6 columns take the exponent form there:
 # 1e308·(1 - e^-t), and for z = 0.5 with T = 1e-300 the exponent ln 0.5 / T = -6.9e299.
 run_time "s K=1e308 p=-1" '
