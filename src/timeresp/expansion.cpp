@@ -217,11 +217,11 @@ double response_at_time(const ResponseExpansion& ex, double t) {
     const RealTerms& r = ex.real_terms[row];
     if (p * tt < kMinExponent) continue;
     const long double e = std::exp(p * tt);
-    x += r[1] * e;
     long double tp = 1;  // t^(F-1)
-    for (int f = 2; f <= kMaxRealMultiplicity; ++f) {
-      tp *= tt;
-      x += r[f] * tp / factorial(f - 1) * e;
+    for (int f = 1; f <= kMaxRealMultiplicity; ++f) {
+      if (f > 1) tp *= tt;
+      // An absent term adds nothing, even where e is infinite (0·∞ would be NaN).
+      if (r[f] != 0) x += r[f] * tp / factorial(f - 1) * e;
     }
   }
   return static_cast<double>(x);
@@ -275,7 +275,8 @@ double response_at_sample(const ResponseExpansion& ex, int16_t k) {
       continue;
     }
     const long double g = (kk * ex.log_mag[i] < kMinExponent) ? 0 : power(i);
-    x += r[1] * g;
+    // Absent terms add nothing, even where g is infinite (0·∞ would be NaN).
+    if (r[1] != 0) x += r[1] * g;
     if (r[2] == 0 && r[3] == 0 && r[4] == 0) continue;
     // Coefficients of k, k² and k³ in the inverse transform of
     // r2·z/(z-p)² + r3·z/(z-p)³ + r4·z/(z-p)⁴, divided by p^k.

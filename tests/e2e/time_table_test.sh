@@ -104,6 +104,19 @@ check_row wide 4 2 "5.0E+298    1.00000"
 check_row wide 23 2 "1.0E+300    1.00000"
 check_row wide 24 1 " Another time t (s): $(printf '%59s' '')"
 
+# An unstable pole at +1e308: x(t) = 1e-308·(e^(1e308·t) - 1) is 0 at t = 0 and beyond
+# every real from the first step on. That shows as INF, never as NAN.
+run_time "s K=1 p=1e308" '
+key Down Down Down Enter
+type "1"
+key Enter
+dump unstable
+key Esc Esc'
+check "unstable status" "$RUN_STATUS" 0
+check_row unstable 3 2 "   0.000    0.00000"
+check_row unstable 4 2 "   0.050        INF"
+check "no NAN in the table" "$(grep -c NAN "$KOVAL_E2E_WORK/unstable.txt")" 0
+
 # F6 on the table: the pole moved to -2 in the quick editor, and the table comes back
 # at once for 1 - e^-2t over the same range.
 run_time "s K=1 p=-1" '

@@ -136,6 +136,27 @@ TEST(Expansion, TermsBelowTheExponentBoundAreLeftOut) {
   EXPECT_EQ(response_at_time(ex, 100), 1.0);
 }
 
+TEST(Expansion, AGrowthBeyondRangeIsInfiniteNotNaN) {
+  // 1/(s(s - 1e308)) = -1e-308/s + 1e-308/(s - 1e308): at t = 1 the second term is
+  // 1e-308·e^(1e308), beyond any real, so x is +infinite; the unused t, t², t³
+  // coefficients (0) must not turn 0·∞ into NaN.
+  SystemRecord x = system_from_roots({real_root(1e308), kOrigin}, {}, 1);
+  ResponseExpansion ex;
+  expansion_compute(x, ex);
+  ASSERT_TRUE(ex.expansion_done && !ex.expansion_failed);
+  const double at_one = response_at_time(ex, 1.0);
+  EXPECT_TRUE(std::isinf(at_one) && at_one > 0) << at_one;
+  EXPECT_NEAR(response_at_time(ex, 0.0), 0.0, 1e-300);
+  // The discrete z/(z - 1e300)·1/(z - 1) grows as (1e300)^k: beyond any real by k = 2.
+  SystemRecord d = system_from_roots({real_root(1e300), real_root(1)}, {kOrigin}, 1, true, 1);
+  ResponseExpansion dx;
+  expansion_compute(d, dx);
+  discrete_prepare(dx, 20);
+  const double at_twenty = response_at_sample(dx, 20);
+  EXPECT_FALSE(std::isnan(at_twenty));
+  EXPECT_TRUE(std::isinf(at_twenty)) << at_twenty;
+}
+
 TEST(Expansion, GlobalEntryPointsWorkOnTheWorkSystem) {
   work_system = system_from_roots({real_root(-1), kOrigin}, {}, 1);
   expansion_compute();
