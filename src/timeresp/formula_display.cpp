@@ -258,8 +258,12 @@ void time_formula_show() {
     line.text = real_term(i, line.exponents);
     if (!line.text.empty()) lines.push_back(std::move(line));
   }
-  // Nothing that shows: the response is zero at the formula's precision.
-  if (lines.empty()) lines.push_back({cat("  ", fx_num(0, 3)), {}});
+  if (lines.empty()) {
+    // A failed expansion that found nothing has nothing to show; otherwise nothing that
+    // shows means the response is zero at the formula's precision.
+    if (ex.expansion_failed) return;
+    lines.push_back({cat("  ", fx_num(0, 3)), {}});
+  }
   lines.back().text += kEpsilon;
   int row = 4;
   for (const Line& line : lines) {

@@ -311,6 +311,7 @@ struct FailingCase {
   std::string name;
   SystemRecord x;
   int rows_kept;  // real rows found before the failure
+  ExpansionFailure why = ExpansionFailure::unclear;
 };
 
 TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
@@ -319,9 +320,9 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
       {"five_fold_discrete",
        system_from_roots({real_root(1), real_root(1), real_root(1), real_root(1), real_root(1)},
                          {kOrigin}, 1, true, 1),
-       0},
+       0, ExpansionFailure::too_repeated},
       {"five_fold_continuous", system_from_roots({kOrigin, kOrigin, kOrigin, kOrigin, kOrigin}, {}, 1),
-       0},
+       0, ExpansionFailure::too_repeated},
       {"ambiguous_multiplicity", ambiguous_double_pole(), 0},
       {"not_a_pole", pole_list_off_the_denominator(), 1},
       // 1/(s² + 1)² and 1/((z - 0.5)² + 0.25)²: the residue formula N/D' divides by a
@@ -349,6 +350,7 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
     EXPECT_TRUE(ex.expansion_done) << c.name;
     EXPECT_TRUE(ex.expansion_failed) << c.name;
     EXPECT_EQ(ex.group_count, c.rows_kept) << c.name;
+    EXPECT_EQ(ex.failure, c.why) << c.name;
   }
   // The row found before the failure: 1/((s+3)(s+2)) has -1/(s+3).
   SystemRecord x = pole_list_off_the_denominator();
@@ -380,7 +382,7 @@ TEST(ExpansionFailure, TheComputationWritesNothingAndTheNoteGoesWhereTheCursorSt
   EXPECT_EQ(pc::wherex(), 5);
   EXPECT_EQ(pc::wherey(), 3);
   // The screen's note: the text at the cursor, then a line break.
-  expansion_failure_note();
+  expansion_failure_note(ex);
   EXPECT_EQ(shown(), "no expansion");
   EXPECT_EQ(pc::wherex(), 1);
   EXPECT_EQ(pc::wherey(), 4);
