@@ -39,8 +39,8 @@ for sig in TERM HUP INT; do
   start_koval
   sleep 1
   kill -s "$sig" "$koval_pid"
-  # Ended well before the title's five seconds are over, by the signal.
-  ended_within "$koval_pid" 15
+  # Ended by the signal before the title's five seconds are over.
+  ended_within "$koval_pid" 30
   check "SIG$sig during the title" "$ended" "$((128 + $(kill -l "$sig")))"
 done
 

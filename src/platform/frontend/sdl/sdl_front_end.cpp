@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/frontend/common/display_fit.h"
 #include "platform/frontend/common/frame_compose.h"
 #include "platform/frontend/common/held_signals.h"
+#include "platform/frontend/common/idle_pacer.h"
 #include "platform/frontend/common/mouse_feed.h"
 #include "platform/frontend/sdl/sdl_keys.h"
 #include "platform/frontend/sdl/sdl_screen.h"
@@ -135,14 +137,15 @@ class SdlFrontEnd final : public FrontEnd {
     if (!screen_.is_open() || g_display_lost) return;
     end_if_signalled();
     const uint64_t start = now_ms();
+    wait_ms = pacer_.wait_ms(wait_ms, now_us(), !(what_is_shown() == shown_at_end_));
     // Events held back by the last pump go first; they are this pump's input.
     bool delivered = mouse_.deliver();
     if (!delivered) delivered = drain();
     for (;;) {
       present_if_needed();
-      if (delivered) return;
+      if (delivered) break;
       int64_t left = wait_ms < 0 ? INT32_MAX : wait_ms - static_cast<int64_t>(now_ms() - start);
-      if (left <= 0) return;
+      if (left <= 0) break;
       // Sleep until an event, the next cursor blink (when a cursor blinks) or the end of
       // the wait.
       if (blinking()) left = std::min<int64_t>(left, kBlinkMs - static_cast<int64_t>(now_ms() % kBlinkMs));
@@ -155,6 +158,8 @@ class SdlFrontEnd final : public FrontEnd {
         delivered = drain() || delivered;
       }
     }
+    pacer_.finished(now_us(), delivered);
+    shown_at_end_ = what_is_shown();
   }
 
  private:
@@ -169,6 +174,23 @@ class SdlFrontEnd final : public FrontEnd {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) delivered = handle(ev) || delivered;
     return mouse_.deliver() || delivered;
+  }
+
+  uint64_t now_us() const {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+  }
+
+  // What the program shows, to tell whether it drew between two pumps.
+  struct Shown {
+    uint64_t screen = 0, graphics = 0, pointer = 0;
+    bool graphics_on = false;
+    bool operator==(const Shown&) const = default;
+  };
+  static Shown what_is_shown() {
+    return Shown{screen_generation(), framebuffer().generation, mouse::pointer_generation(),
+                 framebuffer().active};
   }
 
   bool blinking() const { return !framebuffer().active && text_cursor_shown(); }
@@ -285,6 +307,8 @@ class SdlFrontEnd final : public FrontEnd {
   bool alt_held_ = false, fullscreen_ = false;
   int buttons_ = 0;  // the driver's buttons down, as the events so far left them
   MouseFeed mouse_;
+  IdlePacer pacer_;
+  Shown shown_at_end_;
 };
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/frontend/common/idle_pacer.h"
 #include "platform/frontend/common/mouse_feed.h"
 #include "platform/frontend/common/plot_cells.h"
 #include "platform/frontend/terminal/terminal_frame.h"
 #include "platform/frontend/terminal/terminal_graphics_view.h"
-#include "platform/frontend/terminal/terminal_pacing.h"
 #include "platform/frontend/terminal/terminal_renderer.h"
 #include "platform/frontend/terminal/terminal_session.h"
 #include "platform/keyboard.h"
@@ -73,9 +73,7 @@ class TerminalFrontEnd final : public FrontEnd {
     }
     if (!layout_.fits) wait_until_large_enough();
     const uint64_t start = now_ms();
-    int64_t budget = wait_ms;
-    if (wait_ms == 0) budget = pacer_.wait_ms(now_us());
-    else pacer_.reset();
+    const int64_t budget = pacer_.wait_ms(wait_ms, now_us(), !(current_state() == state_at_end_));
     // Mouse events held back by the last pump are this pump's input.
     bool delivered = mouse_.deliver();
     for (;;) {
@@ -91,7 +89,8 @@ class TerminalFrontEnd final : public FrontEnd {
       if (budget >= 0 && static_cast<int64_t>(now_ms() - start) >= budget) break;
     }
     show_if_due();
-    if (wait_ms == 0) pacer_.finished(now_us(), delivered);
+    pacer_.finished(now_us(), delivered);
+    state_at_end_ = current_state();
   }
 
  private:
@@ -268,7 +267,8 @@ class TerminalFrontEnd final : public FrontEnd {
   std::unique_ptr<GraphicsView> graphics_;
   MouseTranslator translator_;
   MouseFeed mouse_;
-  PollPacer pacer_;
+  IdlePacer pacer_;
+  ShownState state_at_end_;  // what was to be shown when the last pump ended
   std::chrono::steady_clock::time_point start_;
   Layout layout_;
   ShownState shown_;
