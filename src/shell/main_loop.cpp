@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "system/history.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
 #include "system/system_accept.h"
@@ -150,13 +151,7 @@ void main_entries_run() {
     unavailable_screen();
     edit_allowed = false;
   }
-  if (main_choice == 7) {
-    help_topic = "SYSTHLP";
-    unavailable_screen();
-    // As from the history browser, F9 leads on to the input menu, past the options.
-    if (last_key == pc::scan::F9) main_choice = 1;
-    help_topic = "MAINHLP";
-  }
+  if (main_choice == 7) history_browser();
 }
 
 void main_loop() {

@@ -23,7 +23,6 @@ namespace {
 constexpr int kBoxCol = 34, kBoxRow = 4, kBoxWidth = 44, kBoxHeight = 18;
 constexpr int kKeyRow = 25;
 constexpr int kButtonCol = 62;
-constexpr ZoneKey kEscZone{kKeyEsc, 1};
 
 void key_row_begin() {
   pc::window(1, 1, 80, 25);
@@ -32,18 +31,9 @@ void key_row_begin() {
   pc::clreol();
 }
 
-void esc_item(int column, int width, std::string_view label) {
-  pc::gotoxy(column, kKeyRow);
-  color_key_caption();
-  pc::write("Esc");
-  color_key_label();
-  pc::write(label);
-  click_zone_set(2, column, kKeyRow, width, kEscZone);
-}
-
 void list_key_line() {
   key_row_begin();
-  esc_item(5, 8, lang_a[27].str() + "  ");
+  esc_item_draw(2, 5, 8, lang_a[27].str() + "  ");
   key_item_draw(false, 3, 15, 8, "F1", pc::scan::F1, label_f1.view());
   pc::gotoxy(24, kKeyRow);
   color_key_label();
@@ -106,7 +96,7 @@ std::string file_choose(bool& cancelled) {
 void view_key_line() {
   key_row_begin();
   enter_item_draw(1, lang_a[58].view());
-  esc_item(13, 10, lang_a[113].view());
+  esc_item_draw(2, 13, 10, lang_a[113].view());
   key_item_draw(false, 4, 29, 10, lang_a[112].view(), pc::scan::Del, lang_a[110].view());
   key_item_draw(false, 10, 68, 10, "Alt+X", kScanAltX, "-Exit");
 }
