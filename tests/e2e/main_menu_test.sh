@@ -161,10 +161,12 @@ key F10
 dump menu
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-for d in s6:6 s5:5 s4:4 s3:3 f6:6 f7:7; do
+for d in s6:6 s5:5 s4:4 s3:3 f6:6; do
   t=$(lang_text "M1.${d#*:}")
   check_row "${d%:*}" 1 "$(centred_col "$t")" "$t"
 done
+# Entry 7 is the history browser, showing the current system with none kept.
+check_row f7 1 54 "$(lang_text A76)$(lang_text A78)0"
 check "F10 back to entry 1" "$(selected_entry menu)" 1
 
 # --- leaving -------------------------------------------------------------------------
