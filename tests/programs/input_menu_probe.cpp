@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "shell/startup.h"
@@ -65,7 +66,8 @@ void records_write() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  screen_program_start(argc, argv);
+  pc::platform_start(argc, argv);
+  screen_program_start();
   const std::string flags = pc::setting_or("KOVAL_PROBE_FLAGS", "");
   root_form_flag = flags.find("polar") != std::string::npos;
   gain_form_flag = flags.find("rl") == std::string::npos;
