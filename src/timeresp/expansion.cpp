@@ -218,16 +218,20 @@ double response_at_time(const ResponseExpansion& ex, double t) {
     const long double wt = p.im * tt;
     x += 2 * (R.re * std::cos(wt) - R.im * std::sin(wt)) * std::exp(st);
   }
+  // (F-1)! for F = 1..4, exact.
+  static constexpr long double kFactorial[kMaxRealMultiplicity + 1] = {1, 1, 1, 2, 6};
   for (int row = ex.complex_count + 1; row <= ex.complex_count + ex.group_count; ++row) {
     const long double p = ex.real_poles[row];
     const RealTerms& r = ex.real_terms[row];
-    if (p * tt < kMinExponent) continue;
-    const long double e = std::exp(p * tt);
+    const long double pt = p * tt;
+    if (pt < kMinExponent) continue;
+    // The pole at the origin (the step's) needs no exponential: e^0 is exactly 1.
+    const long double e = pt == 0 ? 1.0L : std::exp(pt);
     long double tp = 1;  // t^(F-1)
     for (int f = 1; f <= kMaxRealMultiplicity; ++f) {
       if (f > 1) tp *= tt;
       // An absent term adds nothing, even where e is infinite (0·∞ would be NaN).
-      if (r[f] != 0) x += r[f] * tp / factorial(f - 1) * e;
+      if (r[f] != 0) x += r[f] * tp / kFactorial[f] * e;
     }
   }
   return static_cast<double>(x);
