@@ -37,4 +37,13 @@ check "status with a printer file" "$RUN_STATUS" 0
 check "two copies appended" "$(stat -c %s "$KOVAL_PRINTER")" $((2 * 38705))
 check "the stream opens with the line spacing" "$(head -c 3 "$KOVAL_PRINTER" | od -An -tx1 | tr -d ' ')" 1b3318
 same_image "nothing drawn over the plot" plot printed
+# What the printer puts on paper, a pixel a dot: the two copies one below the other,
+# each the plot's foreground (everything not black).
+page=$KOVAL_E2E_WORK/page.png
+check "decoded" "$("$KOVAL_DIST_DIR/printout" --dots -o "$page" "$KOVAL_PRINTER")" "$page"
+head -c 38705 "$KOVAL_PRINTER" > "$KOVAL_E2E_WORK/one.prn"
+"$KOVAL_DIST_DIR/printout" --dots -o "$KOVAL_E2E_WORK/one.png" "$KOVAL_E2E_WORK/one.prn" > /dev/null
+check "the first copy is the screen" "$("$KOVAL_BIN_DIR/print_matches_screen" "$KOVAL_E2E_WORK/plot.png" "$KOVAL_E2E_WORK/one.png")" same
+# The PNG header's width and height (bytes 16 to 23), in hex.
+check "both copies on one page" "$(od -An -tx1 -j16 -N8 "$page" | tr -d ' \n')" 00000280000003c0
 finish
