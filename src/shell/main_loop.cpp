@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "stability/stability_screen.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
 #include "system/system_accept.h"
@@ -147,7 +148,7 @@ void main_entries_run() {
     edit_allowed = false;
   }
   if (main_choice == 6) {
-    unavailable_screen();
+    stability_screen();
     edit_allowed = false;
   }
   if (main_choice == 7) {
@@ -190,6 +191,8 @@ void program_leave() {
 }
 
 void koval_run(int /*argc*/, char** /*argv*/) {
+  // A closed window leaves as Alt+X at the menu does, from any screen.
+  pc::set_close_action(program_leave);
   subsystems_init();
   if (credits_requested()) hidden_credits_run();
   texts_and_selection_load();
