@@ -5,14 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/main_dir.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "setup/main_dir.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
 #include "tui/help_pager.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"

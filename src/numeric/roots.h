@@ -31,8 +31,3 @@ void poly_from_roots(const RootList& roots, uint8_t n, CoeffList& coeffs);
 void pole_zero_convert(RootList& poles, RootList& zeros, uint8_t& pole_count, uint8_t& zero_count,
                        CoeffList& den, CoeffList& num, double& root_locus_gain, double& bode_gain,
                        bool& failed);
-// The same for the editors and screens: with the text cursor at column 1, row 11, and
-// the message box when it failed.
-void poly_to_pole_zero(RootList& poles, RootList& zeros, uint8_t& pole_count, uint8_t& zero_count,
-                       CoeffList& den, CoeffList& num, double& root_locus_gain, double& bode_gain,
-                       bool& failed);

@@ -6,7 +6,7 @@
 #include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "setup/text_mode_file.h"
+#include "platform/text_mode_file.h"
 
 namespace {
 

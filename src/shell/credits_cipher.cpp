@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "platform/text_cat.h"
 #include "shell/sha256.h"
-#include "shell/text_cat.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "platform/frontend/select/frontend_select.h"
-#include "shell/main_state.h"
+#include "shell/main_loop.h"
 
 int main(int argc, char** argv) {
   pc::platform_start(argc, argv);

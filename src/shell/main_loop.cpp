@@ -1,16 +1,15 @@
 #include "shell/main_loop.h"
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "shell/hidden_credits.h"
-#include "shell/history.h"
-#include "shell/language.h"
 #include "shell/main_options.h"
-#include "shell/main_state.h"
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "system/history.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
 #include "system/system_record.h"
@@ -19,19 +18,11 @@
 #include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
 
-uint8_t main_choice = 1;
-uint8_t menu_count = 9;
-uint8_t menu_col = 19, menu_row = 2;
-bool exit_requested = false, direct_entry = false, help_requested = false,
-     adopt_saved_system = false, analysis_failed = false, key_line_mode = true,
-     edit_allowed = false;
-bool gain_form_flag = true, root_form_flag = false, plot_option_4 = false, plot_option_5 = false;
-uint16_t curve_colors[3] = {11, 14, 12};
-FixedText<20> caption_prompt;
 
 namespace {
 

@@ -9,3 +9,5 @@ void main_menu_show();
 void main_entries_run();
 // Leaving: mouse reset, normal cursor, clear screen, exit code 0.
 [[noreturn]] void program_leave();
+// The program's body: start-up, title screen, main loop, orderly exit.
+void koval_run(int argc, char** argv);

@@ -1,6 +1,6 @@
 #include "shell/main_options.h"
 
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 
 namespace {

@@ -2,23 +2,23 @@
 
 #include "graphics/display.h"
 #include "graphics/graphics_start.h"
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "platform/keyboard.h"
-#include "setup/main_dir.h"
-#include "shell/history.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
+#include "platform/main_dir.h"
+#include "system/history.h"
 #include "system/input_menu.h"
-#include "system/system_dir.h"
 #include "system/system_record.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
+#include "tui/system_dir.h"
 
 void subsystems_init() {
   colors_init();

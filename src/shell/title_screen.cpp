@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "lang/language.h"
 #include "platform/console.h"
-#include "shell/language.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
 

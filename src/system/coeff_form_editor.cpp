@@ -2,15 +2,15 @@
 // power first; the roots are found afterwards.
 #include <string>
 
-#include "numeric/root_failure.h"
+#include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/editor_frame.h"
 #include "system/input_menu.h"
+#include "system/root_failure.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 
 namespace {
 

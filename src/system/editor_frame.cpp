@@ -6,15 +6,15 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/input_menu.h"
 #include "tui/help_pager.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"

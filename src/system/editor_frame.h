@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "numeric/roots.h"
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "system/system_record.h"
 
 // Pieces the form editors share beside the header and the confirmation.

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/editor_frame.h"
 #include "system/input_menu.h"
 #include "system/roots_entry.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 
 namespace {
 

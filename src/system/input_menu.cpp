@@ -2,16 +2,16 @@
 // what an editor built.
 #include "system/input_menu.h"
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/history.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
+#include "system/history.h"
 #include "system/pz_add.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/screen_boxes.h"
 

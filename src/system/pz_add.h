@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "numeric/complex.h"
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // Adding poles, zeros and a gain factor to work_system (input entry 5, and the input
 // signal of the time response): the poles and zeros to add are prepared first, then

@@ -1,15 +1,15 @@
 // Input entry 1: a system typed as its poles, zeros and one gain.
 #include <string>
 
+#include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/editor_frame.h"
 #include "system/input_menu.h"
 #include "system/roots_entry.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Preparing the roots to add without asking, and merging them into work_system.
 #include <algorithm>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/pascal_format.h"
-#include "shell/language.h"
 #include "system/pz_add.h"
 #include "system/pz_rebuild.h"
 #include "system/system_record.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // The analysis screens' command-key wait (with F6 quick edit) and the quick editor.
 

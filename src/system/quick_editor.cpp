@@ -2,14 +2,15 @@
 #include <algorithm>
 #include <string>
 
+#include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
 #include "system/pz_rebuild.h"
 #include "system/quick_edit.h"
 #include "system/quick_edit_parts.h"
+#include "system/root_failure.h"
 #include "system/system_record.h"
 #include "tui/key_lines.h"
 #include "tui/menus.h"

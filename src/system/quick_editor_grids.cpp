@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/pascal_format.h"
-#include "shell/language.h"
 #include "system/quick_edit_parts.h"
 #include "system/system_record.h"
 #include "tui/number_output.h"

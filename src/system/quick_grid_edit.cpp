@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
-#include "shell/language.h"
 #include "system/quick_edit_parts.h"
 #include "system/system_record.h"
 #include "tui/menus.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
-#include "shell/language.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/editor_frame.h"
 #include "tui/line_editors.h"
 #include "tui/number_output.h"

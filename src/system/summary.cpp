@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/pascal_format.h"
-#include "shell/language.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/system_record.h"
 #include "tui/number_output.h"
 #include "tui/screen_boxes.h"

@@ -3,7 +3,7 @@
 
 #include "numeric/complex.h"
 #include "numeric/roots.h"
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // One SISO system of order at most four, continuous G(s) or discrete G(z), held in
 // pole-zero-gain form and in coefficient form at once. Every editor keeps the two forms

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
-#include "shell/history.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "shell/text_cat.h"
-#include "numeric/root_failure.h"
+#include "platform/text_cat.h"
+#include "system/history.h"
 #include "system/pz_add.h"
+#include "system/root_failure.h"
 #include "system/summary.h"
 #include "system/system_record.h"
 #include "timeresp/discretize.h"
@@ -22,6 +21,7 @@
 #include "tui/help_pager.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_output.h"

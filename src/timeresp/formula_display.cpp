@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
-#include "shell/language.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"
 #include "timeresp/time_screen.h"

@@ -14,8 +14,8 @@
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
-#include "shell/main_state.h"
 #include "tui/key_lines.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 

@@ -3,11 +3,10 @@
 // proper.
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
+#include "platform/fixed_text.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "system/fixed_text.h"
 #include "system/pz_add.h"
 #include "system/system_record.h"
 #include "timeresp/expansion.h"
@@ -15,6 +14,7 @@
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
 

@@ -2,15 +2,15 @@
 // plotted response as the comparison curve.
 #include <memory>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
 #include "system/system_record.h"
 #include "timeresp/time_plot.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/key_lines.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"

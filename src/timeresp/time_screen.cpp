@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
 #include "system/quick_edit.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"
@@ -14,6 +13,7 @@
 #include "tui/help_pager.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/screen_boxes.h"
 

@@ -2,12 +2,11 @@
 // the user, and a column beside it for the times the user asks for one by one.
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "system/quick_edit.h"
 #include "system/system_record.h"
 #include "timeresp/expansion.h"
@@ -15,6 +14,7 @@
 #include "timeresp/time_samples.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_output.h"

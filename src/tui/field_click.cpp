@@ -2,8 +2,8 @@
 // key, a click on the field takes the default, a typed key starts the keyboard editor.
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/main_state.h"
 #include "tui/line_editors.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_output.h"

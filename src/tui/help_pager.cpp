@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/main_dir.h"
 #include "platform/process.h"
-#include "setup/main_dir.h"
-#include "shell/language.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 #include "tui/key_input.h"
 #include "tui/line_editors.h"
 #include "tui/mouse_zones.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // F1 help: one text file per topic and language beside the program.
 extern FixedText<8> help_topic;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "graphics/gtext.h"
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
 #include "tui/key_input.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"

@@ -2,16 +2,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "system/fixed_text.h"
+#include "lang/language.h"
+#include "platform/fixed_text.h"
 
 // The key line on row 25 in its variants; every item is also a click zone.
 
-// Labels after the key captions; the language file gives them their first values and
-// screens may change them before drawing a key line.
-extern FixedText<10> label_f1, label_esc_short, label_f3, label_f4, label_print,
-    label_cursor_enter, label_esc_plusminus;
-extern FixedText<20> label_esc, label_f6, label_f8, label_f9;
-extern FixedText<30> label_f10;
+// The labels after the key captions (label_f1, label_esc, ...) are language texts:
+// lang/language.h.
 extern const char arrows_symbol[5];  // 27, 24, 25, 26
 extern const char enter_symbol[3];   // 17, 217
 

@@ -3,8 +3,8 @@
 #include "graphics/gtext.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/main_state.h"
 #include "tui/key_input.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 

@@ -3,12 +3,12 @@
 #include <cctype>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
 #include "tui/help_pager.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/number_output.h"
 #include "tui/number_text.h"

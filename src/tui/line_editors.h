@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 #include "tui/key_input.h"  // key_or_click_wait, shared with the screens
 
 // Number and answer editors that work in place at the cursor.

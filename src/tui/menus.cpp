@@ -1,11 +1,11 @@
 #include "tui/menus.h"
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
 #include "tui/key_input.h"
+#include "tui/main_state.h"
 #include "tui/menu_draw.h"
 #include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // Vertical menus, on/off option boxes and the key state every screen shares.
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // The mouse as the screens see it: event variables written by the driver's handler,
 // click zones that stand for keys, and the grid click tables of the quick editor.

@@ -2,10 +2,10 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "shell/main_state.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"
+#include "tui/main_state.h"
 #include "tui/menu_draw.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"

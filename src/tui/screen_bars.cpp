@@ -3,9 +3,9 @@
 
 #include "platform/ascii.h"
 #include "platform/dos.h"
-#include "system/system_dir.h"
 #include "tui/screen_boxes.h"
 #include "tui/screen_cells.h"
+#include "tui/system_dir.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // Screen colours with their monochrome alternatives, direct screen cells, and pop-up
 // boxes drawn over saved screen areas.

@@ -1,5 +1,5 @@
 #include "platform/screen.h"
-#include "setup/text_mode_file.h"
+#include "platform/text_mode_file.h"
 #include "tui/screen_boxes.h"
 
 bool mono_display = false;

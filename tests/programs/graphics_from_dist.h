@@ -7,7 +7,7 @@
 
 #include "graphics/graphics_start.h"
 #include "graphics/plot_layer.h"
-#include "setup/main_dir.h"
+#include "platform/main_dir.h"
 
 inline void graphics_on_from_dist() {
   graphics_init();

@@ -7,11 +7,11 @@
 
 #include "platform/process.h"
 #include "platform/settings.h"
-#include "shell/history.h"
-#include "shell/main_state.h"
 #include "shell/startup.h"
+#include "system/history.h"
 #include "system/input_menu.h"
 #include "system/system_record.h"
+#include "tui/main_state.h"
 
 namespace {
 

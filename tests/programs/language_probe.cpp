@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lang/language.h"
 #include "platform/cp437.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
-#include "shell/language.h"
 
 int main(int argc, char** argv) {
   if (std::getenv("KOVAL_FRONTEND")) {

@@ -12,11 +12,11 @@
 
 #include "numeric/roots.h"
 #include "platform/process.h"
-#include "shell/history.h"
-#include "shell/main_state.h"
 #include "shell/startup.h"
+#include "system/history.h"
 #include "system/system_record.h"
 #include "timeresp/time_screen.h"
+#include "tui/main_state.h"
 
 namespace {
 

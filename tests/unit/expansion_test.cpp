@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lang/language.h"
 #include "platform/screen.h"
-#include "shell/language.h"
 
 #include <cmath>
 #include <functional>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "setup/main_dir.h"
-#include "shell/language.h"
+#include "lang/language.h"
+#include "platform/main_dir.h"
 #include "test_env.h"
 #include "tui/line_editors.h"
 #include "tui/screen_cells.h"

@@ -1,4 +1,4 @@
-#include "shell/history.h"
+#include "system/history.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "shell/language.h"
-#include "shell/main_state.h"
+#include "lang/language.h"
 #include "tui/key_input.h"
+#include "tui/main_state.h"
 #include "tui_fixture.h"
 
 namespace {

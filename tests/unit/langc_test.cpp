@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/language_compiler.h"
+#include "lang/language_compiler.h"
 
 namespace {
 

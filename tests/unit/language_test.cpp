@@ -1,6 +1,6 @@
 // The loaded language: where a file's texts end up, the shortened copies, the date, and
 // the shipped files as the menus and questions of the program will see them.
-#include "shell/language.h"
+#include "lang/language.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/language_rules.h"
+#include "lang/language_rules.h"
 #include "tui/key_lines.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "tui/mouse_zones.h"
 #include "tui_fixture.h"
 

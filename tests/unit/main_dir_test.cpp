@@ -1,4 +1,4 @@
-#include "setup/main_dir.h"
+#include "platform/main_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "lang/language.h"
 #include "platform/process.h"
 #include "platform/screen.h"
-#include "shell/language.h"
-#include "shell/main_state.h"
 #include "system/system_record.h"
 #include "tui/key_lines.h"
+#include "tui/main_state.h"
 #include "tui_fixture.h"
 
 namespace {

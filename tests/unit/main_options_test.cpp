@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/main_state.h"
+#include "tui/main_state.h"
 #include "tui/menus.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_state.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"
+#include "tui/main_state.h"
 #include "tui_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/screen.h"
-#include "system/system_dir.h"
 #include "test_env.h"
 #include "tui/screen_cells.h"
+#include "tui/system_dir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "shell/language_compiler.h"
+#include "lang/language_compiler.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,10 +1,10 @@
-#include "shell/language_slots.h"
+#include "lang/language_slots.h"
 
 #include <cctype>
 #include <charconv>
 
-#include "shell/language_layout.h"
-#include "shell/text_cat.h"
+#include "lang/language_layout.h"
+#include "platform/text_cat.h"
 
 namespace {
 

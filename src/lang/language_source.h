@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/language_slots.h"
+#include "lang/language_slots.h"
 
 // The readable source of a language file, one setting or text a line:
 //

@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "system/fixed_text.h"
-#include "system/system_record.h"
+#include "platform/fixed_text.h"
 
 // The main loop's navigation flags: every screen reports to the loop only through
-// these (and through current_system / work_system).
+// these (and through the current and working systems).
 
 extern uint8_t main_choice;  // 1..9 entry; 10 leave the program; 11 menu closed
 extern uint8_t menu_count;   // main-menu entries: 9
@@ -20,6 +19,3 @@ extern bool edit_allowed;           // F6 quick edit offered on the key line
 extern bool gain_form_flag, root_form_flag, plot_option_4, plot_option_5;
 extern uint16_t curve_colors[3];  // first, second, third curve: 11, 14, 12 at start
 extern FixedText<20> caption_prompt;
-
-// The program's body: start-up, title screen, main loop, orderly exit.
-void koval_run(int argc, char** argv);

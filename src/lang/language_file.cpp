@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "lang/language.h"
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/process.h"
-#include "shell/language.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 
 namespace L = language_layout;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // The two directories of the system files: start_dir is the working directory when
 // the program started (language and help files are found from there); system_dir is

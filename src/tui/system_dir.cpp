@@ -1,4 +1,4 @@
-#include "system/system_dir.h"
+#include "tui/system_dir.h"
 
 FixedText<kDirTextCapacity> start_dir;
 FixedText<kDirTextCapacity> system_dir;

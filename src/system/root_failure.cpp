@@ -1,10 +1,10 @@
-#include "numeric/root_failure.h"
+#include "system/root_failure.h"
 
 #include <string>
 
+#include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
-#include "shell/language.h"
 #include "tui/menus.h"
 
 namespace {

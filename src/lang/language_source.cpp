@@ -1,12 +1,12 @@
-#include "shell/language_source.h"
+#include "lang/language_source.h"
 
 #include <cctype>
 #include <charconv>
 #include <map>
 
+#include "lang/language_layout.h"
 #include "platform/cp437.h"
-#include "shell/language_layout.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 
 std::string LanguageDiagnostic::text() const {
   std::string out = file;

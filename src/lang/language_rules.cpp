@@ -1,12 +1,12 @@
-#include "shell/language_rules.h"
+#include "lang/language_rules.h"
 
 #include <cctype>
 #include <map>
 #include <set>
 
+#include "lang/language_layout.h"
 #include "platform/cp437.h"
-#include "shell/language_layout.h"
-#include "shell/text_cat.h"
+#include "platform/text_cat.h"
 
 namespace {
 

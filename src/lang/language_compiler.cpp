@@ -1,7 +1,7 @@
-#include "shell/language_compiler.h"
+#include "lang/language_compiler.h"
 
-#include "shell/language_layout.h"
-#include "shell/language_rules.h"
+#include "lang/language_layout.h"
+#include "lang/language_rules.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/language_slots.h"
-#include "shell/language_source.h"
+#include "lang/language_slots.h"
+#include "lang/language_source.h"
 
 // What the program asks of a language file's texts: which slots it shows, how much
 // room each has where it stands on the screen, and which letters it expects where a

@@ -1,4 +1,4 @@
-#include "setup/text_mode_file.h"
+#include "platform/text_mode_file.h"
 
 #include <string>
 

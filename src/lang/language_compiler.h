@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/language_source.h"
+#include "lang/language_source.h"
 
 struct LanguageCompilation {
   std::string bytes;  // the whole file; meaningful only when errors is empty

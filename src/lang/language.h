@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "lang/language_layout.h"
 #include "platform/dos.h"
-#include "shell/language_layout.h"
-#include "system/fixed_text.h"
+#include "platform/fixed_text.h"
 
 // The texts of the language file chosen at start-up. Screens name a text by its slot:
 // lang_a[27], lang_b[154], lang_v[1]; menus and option boxes copy theirs from
@@ -26,9 +26,15 @@ extern FixedText<80> lang_b[language_layout::kBTexts + 1];
 extern FixedText<3> lang_v[language_layout::kVTexts + 1];
 extern FixedText<3> lang_month[language_layout::kMonths + 1];
 
-// Shortened copies made at loading: the number editors' message (A1). The key-line
-// labels of tui/key_lines.h get theirs at the same time.
+// Shortened copies made at loading: the number editors' message (A1) and the key-line
+// labels.
 extern FixedText<25> unreadable_message;
+// The labels after the key captions; the language file gives them their first values and
+// screens may change them before drawing a key line.
+extern FixedText<10> label_f1, label_esc_short, label_f3, label_f4, label_print,
+    label_cursor_enter, label_esc_plusminus;
+extern FixedText<20> label_esc, label_f6, label_f8, label_f9;
+extern FixedText<30> label_f10;
 
 // Chooses, reads and distributes the language file, then builds date_text. Without a
 // file that opens it writes three fixed lines to standard output and ends the program

@@ -1,5 +1,5 @@
 // Where the program shows each language text and how much room it leaves there.
-#include "shell/language_rules.h"
+#include "lang/language_rules.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "shell/language.h"
+#include "lang/language.h"
 
 #include <algorithm>
 
-#include "shell/text_cat.h"
-#include "tui/key_lines.h"
+#include "platform/text_cat.h"
 
 namespace L = language_layout;
 
@@ -17,8 +16,6 @@ FixedText<3> lang_v[L::kVTexts + 1];
 FixedText<3> lang_month[L::kMonths + 1];
 FixedText<25> unreadable_message;
 
-// The key-line labels are the key lines' own; loading gives them their first values,
-// so their storage lives with the loader.
 FixedText<10> label_f1, label_esc_short, label_f3, label_f4, label_print, label_cursor_enter,
     label_esc_plusminus;
 FixedText<20> label_esc, label_f6, label_f8, label_f9;
