@@ -5,10 +5,10 @@
 
 #include "graphics/axes.h"
 #include "graphics/plot_windows.h"
+#include "kit/plot_cursors.h"
 #include "numeric/roots.h"
 #include "system/system_record.h"
 #include "timeresp/expansion.h"
-#include "timeresp/plot_cursors.h"
 #include "timeresp/time_plot.h"
 #include "timeresp/time_samples.h"
 #include "graphics_bench_start.h"

@@ -22,5 +22,5 @@ endfunction()
 # The program subsystems call each other in both directions (screens call the shell's
 # flags, the shell calls the screens), so programs and tests link them as one group.
 set(KOVAL_PROGRAM_LIBS
-  koval_shell koval_lang koval_tui koval_system koval_numeric koval_timeresp
+  koval_shell koval_lang koval_tui koval_system koval_kit koval_numeric koval_timeresp
   koval_freqresp koval_feedback koval_graphics koval_setup)

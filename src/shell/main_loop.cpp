@@ -1,33 +1,34 @@
 #include "shell/main_loop.h"
 
-#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "shell/hidden_credits.h"
+#include "lang/language.h"
 #include "shell/main_options.h"
+#include "tui/main_state.h"
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
-#include "system/history.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
+#include "system/system_accept.h"
 #include "system/system_record.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
-#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
 
 namespace {
 
 constexpr int kMainMenu = 1, kMainEntries = 9;
-constexpr uint8_t kLeave = 10, kMenuClosed = 11, kOptionsEntry = 8, kExitEntry = 9;
+constexpr uint8_t kOptionsEntry = 8, kExitEntry = 9;
 constexpr int kMainMenuCol = 19, kMainMenuRow = 2, kOptionsCol = 47, kOptionsRow = 16;
 
 void texts_prepare() {
@@ -88,8 +89,7 @@ void feedback_entry() {
   unavailable_screen();
   const bool f1_pressed = last_key == pc::scan::F1;
   if (!analysis_failed && adopt_saved_system) {
-    if (current_system.pole_count > 0) history_push();
-    system_copy(work_system, current_system);
+    system_accept();
     adopt_saved_system = false;
   }
   help_topic = "FEEDBHLP";
@@ -168,16 +168,16 @@ void main_loop() {
     flags_from_options();
     if (!help_requested) main_entries_run();
     // F1 on the exit entry asks for help, not for leaving.
-    if (main_choice == kExitEntry && !help_requested) main_choice = kLeave;
-    if (main_choice == kMenuClosed) main_choice = 1;
-    if (exit_requested) main_choice = kLeave;
+    if (main_choice == kExitEntry && !help_requested) main_choice = kChoiceEndProgram;
+    if (main_choice == kChoiceMenuClosed) main_choice = 1;
+    if (exit_requested) main_choice = kChoiceEndProgram;
     if (help_requested) {
       help_topic = "MAINHLP";
       help_show();
       help_forget();
       last_key = 0;
     }
-  } while (main_choice != kLeave);
+  } while (main_choice != kChoiceEndProgram);
 }
 
 void program_leave() {

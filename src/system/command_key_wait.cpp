@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "system/quick_edit.h"
 #include "system/quick_window.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/main_state.h"
 #include "tui/menus.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
-constexpr char kEsc = 27;
-constexpr uint8_t kAltX = 45;
 constexpr int kKeyLineRow = 25;
 
 // Navigation keys every screen hands back to its caller.
 bool navigation_key(uint8_t scan) {
   switch (scan) {
-    case kAltX:
+    case kScanAltX:
     case pc::scan::F6:
     case pc::scan::F8:
     case pc::scan::F9:
@@ -64,7 +63,7 @@ void command_key_read(char c1, char c2, char c3, char c4, uint8_t k1, uint8_t k2
     bool taken = navigation_key(last_key);
     if (!ms_in_key_area) last_key = pc::scan::F4;
     const char ch = pc::ascii_upper(static_cast<char>(last_char));
-    taken = taken || one_of(last_key, k1, k2, k3) || ch == kEsc || char_one_of(ch, c1, c2, c3, c4);
+    taken = taken || one_of(last_key, k1, k2, k3) || ch == kKeyEsc || char_one_of(ch, c1, c2, c3, c4);
     if (taken) return;
   }
 }
@@ -78,7 +77,7 @@ void command_key_wait(char c1, char c2, char c3, char c4, uint8_t k1, uint8_t k2
     redo_wait = false;
     adopt_saved_system = false;
     command_key_read(c1, c2, c3, c4, k1, k2, k3, column, text);
-    if (last_key == kAltX) exit_requested = true;
+    if (last_key == kScanAltX) exit_requested = true;
     if (last_key == pc::scan::F6 && edit_allowed) {
       quick_edit();
       if (adopt_saved_system) changed = true;

@@ -12,6 +12,7 @@
 #include "platform/text_cat.h"
 #include "system/input_menu.h"
 #include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
 #include "tui/main_state.h"
@@ -34,7 +35,6 @@ constexpr int kGainWidth = 8, kGainDecimals = 4;
 constexpr int kSampleTimeWidth = 7, kSampleTimeDecimals = 3;
 constexpr int kConfirmColumn = 5;
 constexpr int kYesSlot = 8, kNoSlot = 9;
-constexpr uint8_t kAltX = 45;
 
 // Echoed entry of the name: Backspace corrects, Enter ends, at most 20 characters.
 std::string name_line_read() {
@@ -42,7 +42,7 @@ std::string name_line_read() {
   for (;;) {
     const char c = pc::readkey();
     if (c == 0) {
-      if (static_cast<uint8_t>(pc::readkey()) == kAltX) {
+      if (static_cast<uint8_t>(pc::readkey()) == kScanAltX) {
         exit_requested = true;
         edit_cancelled = true;
         return line;
@@ -50,7 +50,7 @@ std::string name_line_read() {
       continue;
     }
     if (c == 13) return line;
-    if (c == 27) {
+    if (c == kKeyEsc) {
       if (!esc_cancels) continue;
       edit_cancelled = true;
       return line;
@@ -79,7 +79,7 @@ bool confirm_key(uint8_t& ascii, uint8_t& scan) {
     ms_event = false;
     ZoneKey key;
     if (ms_right) {
-      ascii = 27;
+      ascii = kKeyEsc;
     } else if (click_zone_hit(key)) {
       ascii = key.ascii;
       scan = key.scan;
@@ -87,8 +87,8 @@ bool confirm_key(uint8_t& ascii, uint8_t& scan) {
       return false;
     }
   }
-  if (ascii == 0 && scan == pc::scan::Esc) ascii = 27;
-  if (ascii == 0 && scan == pc::scan::Enter) ascii = 13;
+  if (ascii == 0 && scan == pc::scan::Esc) ascii = kKeyEsc;
+  if (ascii == 0 && scan == pc::scan::Enter) ascii = kKeyEnter;
   return true;
 }
 
@@ -147,11 +147,11 @@ void confirm_wait() {
     uint8_t ascii = 0, scan = 0;
     if (!confirm_key(ascii, scan)) continue;
     if (ascii == 13) break;
-    if (ascii == 27) {
+    if (ascii == kKeyEsc) {
       if (esc_cancels) edit_cancelled = true;
       break;
     }
-    if (ascii == 0 && scan == kAltX) {
+    if (ascii == 0 && scan == kScanAltX) {
       exit_requested = true;
       break;
     }

@@ -2,17 +2,19 @@
 // what an editor built.
 #include "system/input_menu.h"
 
-#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "system/history.h"
+#include "lang/language.h"
+#include "tui/main_state.h"
 #include "system/pz_add.h"
+#include "system/system_accept.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
-#include "tui/main_state.h"
 #include "tui/menus.h"
+#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
 uint8_t input_menu_choice = 1;
@@ -23,8 +25,6 @@ constexpr int kEntries = 5;
 constexpr int kMenuTexts = 2;  // the input menu's entries in the language file
 constexpr int kTitleColumn = 7;
 constexpr int kMenuColumn = 19, kMenuRow = 8;
-constexpr uint8_t kMenuClosed = 11;
-constexpr uint8_t kAltX = 45;
 
 void menu_screen_run() {
   color_normal();
@@ -38,14 +38,6 @@ void menu_screen_run() {
   menu_texts_load(kMenuTexts, kEntries);
   last_key = 0;
   menu_run(input_menu_choice, kEntries);
-}
-
-// The edited system becomes the current one; a system that had poles is kept in the
-// history first.
-void accept_work_system() {
-  system_normalise();
-  if (current_system.pole_count > 0) history_push();
-  system_copy(work_system, current_system);
 }
 
 void entry_run(uint8_t entry) {
@@ -81,8 +73,8 @@ void input_menu() {
   help_section = 0;
   for (;;) {
     menu_screen_run();
-    if (last_key == kAltX) exit_requested = true;
-    if (input_menu_choice == kMenuClosed) break;
+    if (last_key == kScanAltX) exit_requested = true;
+    if (input_menu_choice == kChoiceMenuClosed) break;
     if (last_key == pc::scan::F1) {
       help_show();
       continue;
@@ -92,8 +84,8 @@ void input_menu() {
     help_section = input_menu_choice;
     entry_run(input_menu_choice);
     help_section = 0;
-    if (!edit_cancelled) accept_work_system();
-    if (input_menu_choice == kMenuClosed) break;
+    if (!edit_cancelled) system_accept();
+    if (input_menu_choice == kChoiceMenuClosed) break;
   }
   help_forget();
 }

@@ -8,16 +8,19 @@
 #include "graphics/gtext.h"
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
-#include "lang/language.h"
 #include "platform/console.h"
-#include "system/history.h"
+#include "platform/keyboard.h"
+#include "lang/language.h"
+#include "tui/main_state.h"
 #include "system/quick_edit_parts.h"
 #include "system/quick_window.h"
+#include "system/system_accept.h"
 #include "system/system_record.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
-#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
 uint8_t quick_edit_col = 1, quick_edit_row = 1;
@@ -26,7 +29,6 @@ bool redo_wait = false;
 
 namespace {
 
-constexpr uint8_t kEsc = 27, kEscScan = 1;
 // The plot window over the key-line strip in graphics mode, and the saved set of click
 // zones that keeps the calling screen's zones meanwhile.
 constexpr int kKeyStripWindow = 12;
@@ -60,7 +62,7 @@ class KeyStrip {
 }  // namespace
 
 void quick_key_line_zone() {
-  click_zone_set(1, 1, kKeyLineRow, kEscZoneWidth, ZoneKey{kEsc, kEscScan});
+  click_zone_set(1, 1, kKeyLineRow, kEscZoneWidth, ZoneKey{kKeyEsc, pc::scan::Esc});
 }
 
 void quick_key_line_draw() {
@@ -77,11 +79,9 @@ void quick_key_line_draw() {
 }
 
 void quick_key_wait(bool single_key, int max_length) {
-  const uint8_t choice = main_choice;
-  const bool direct = direct_entry;
+  const NavigationFlags saved = navigation_save();
   screen_key_wait(single_key, max_length);
-  main_choice = choice;
-  direct_entry = direct;
+  navigation_restore(saved);
 }
 
 void quick_edit() {
@@ -100,11 +100,13 @@ void quick_edit() {
   quick_edit_bottom = static_cast<uint8_t>(bottom);
 
   redo_wait = true;
-  if (last_char == kEsc) adopt_saved_system = false;
+  if (last_char == kKeyEsc) adopt_saved_system = false;
   if (adopt_saved_system) {
-    if (!analysis_failed) system_normalise();
-    history_push();
-    current_system = work_system;
+    if (analysis_failed) {
+      system_accept_as_is();
+    } else {
+      system_accept();
+    }
   } else {
     // A new name alone renames the current system without replacing it.
     current_system.name = work_system.name;

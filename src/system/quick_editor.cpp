@@ -12,6 +12,7 @@
 #include "system/quick_edit_parts.h"
 #include "system/root_failure.h"
 #include "system/system_record.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr char kEsc = 27;
 // Window rows beyond the value rows: the empty top row, the frame's top edge, the
 // headings, the gain and key-hint rows, two spare rows, the bottom edge, the empty row.
 constexpr int kWindowRowsBeyondValues = 9;
@@ -78,7 +78,7 @@ Choice choice_read(const QuickWindow& w, bool factors_offered) {
     quick_key_wait(true, 0);
     ms_hide();
     const char c = pc::ascii_upper(static_cast<char>(last_char));
-    if (c == kEsc) return Choice::None;
+    if (c == static_cast<char>(kKeyEsc)) return Choice::None;
     if (c == first_letter(lang_a[13].view())) return Choice::Roots;
     if (c == first_letter(lang_a[16].view())) return Choice::Coefficients;
     if (factors_offered && c == first_letter(lang_a[18].view())) return Choice::Factors;

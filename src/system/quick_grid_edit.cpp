@@ -9,6 +9,7 @@
 #include "platform/timer.h"
 #include "system/quick_edit_parts.h"
 #include "system/system_record.h"
+#include "tui/key_input.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_text.h"
@@ -22,7 +23,6 @@ constexpr int kBlinkMs = 100;
 constexpr char kFrameSide = '\xB3';
 // Columns a value cell is blanked over before typing (one more than it shows).
 constexpr int kValueBlankWidth = 8;
-constexpr uint8_t kEsc = 27, kEnter = 13, kNoChar = 255;
 
 struct CellPlace {
   int column, width;
@@ -137,8 +137,8 @@ bool GridEditor::click_taken(GridCell& cur, GridEnd& end) {
     end = GridEnd::Rejected;
     done = true;
   } else if (click_zone_hit(key)) {
-    if (key.ascii == kEsc || (key.ascii == 0 && key.scan == pc::scan::F6)) {
-      end = key.ascii == kEsc ? GridEnd::Rejected : GridEnd::Accepted;
+    if (key.ascii == kKeyEsc || (key.ascii == 0 && key.scan == pc::scan::F6)) {
+      end = key.ascii == kKeyEsc ? GridEnd::Rejected : GridEnd::Accepted;
       done = true;
     }
   } else {
@@ -153,7 +153,7 @@ bool GridEditor::click_taken(GridCell& cur, GridEnd& end) {
 void GridEditor::typed(GridCell c, bool& adopted) {
   if (is_name(c)) {
     // Enter alone is no name: the key wait gives it as a zero.
-    if (last_char != kEnter) work_system.name = typed_text.view();
+    if (last_char != kKeyEnter) work_system.name = typed_text.view();
     return;
   }
   long double value = 0;
@@ -183,7 +183,7 @@ bool GridEditor::key_taken(GridCell& cur, GridEnd& end, bool& adopted) {
       done = true;
       break;
     case 0:
-      if (last_char == kEsc) {
+      if (last_char == kKeyEsc) {
         end = GridEnd::Rejected;
         done = true;
       } else if (!typed_text.empty()) {
@@ -220,7 +220,7 @@ GridEnd GridEditor::run(bool& adopted) {
   grid_enabled = false;
   // What ended the edit, for the caller that tests the last key.
   last_key = end == GridEnd::Accepted ? pc::scan::F6 : 0;
-  last_char = end == GridEnd::Accepted ? kNoChar : kEsc;
+  last_char = end == GridEnd::Accepted ? kNoChar : kKeyEsc;
   if (end == GridEnd::Accepted) {
     if (work_system.name == lang_a[111].view()) work_system.name.clear();
     grid_.accept();

@@ -4,32 +4,34 @@
 #include <cmath>
 #include <string>
 
-#include "lang/language.h"
+#include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
+#include "lang/language.h"
+#include "tui/main_state.h"
 #include "platform/text_cat.h"
-#include "system/history.h"
-#include "system/pz_add.h"
 #include "system/root_failure.h"
+#include "system/pz_add.h"
 #include "system/summary.h"
+#include "system/system_accept.h"
 #include "system/system_record.h"
 #include "timeresp/discretize.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
-#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 #include "tui/number_output.h"
 #include "tui/screen_boxes.h"
 
 namespace {
 
-constexpr uint8_t kEsc = 27, kLeave = 11;
 // Language text that says why a transform without a pole at z = 1 is not adopted.
 constexpr int kNotAStepResponseText = 124;
 constexpr int kZeroColumn = 41, kListTopRow = 6;
@@ -52,9 +54,9 @@ void key_line_draw() {
   pc::write("Esc");
   color_key_label();
   pc::write(lang_a[2].view());
-  click_zone_set(2, 20, 25, 8, ZoneKey{kEsc, pc::scan::Esc});
+  click_zone_set(2, 20, 25, 8, ZoneKey{kKeyEsc, pc::scan::Esc});
   key_item_draw(false, 3, 35, 8, "F1", pc::scan::F1, label_f1.view());
-  key_item_draw(false, 10, 70, 10, "Alt+X", pc::alt_letter_scan('X'), "-Exit");
+  key_item_draw(false, 10, 70, 10, "Alt+X", kScanAltX, "-Exit");
   color_normal();
 }
 
@@ -143,8 +145,7 @@ void adopt(const SampledResponse& s, double T) {
   work_system.name_column = static_cast<uint8_t>(centre_column(work_system.name.str()));
   system_summary_show(root_form_flag);
 
-  history_push();
-  current_system = work_system;
+  system_accept();
   input_step_apply();
 }
 
@@ -193,6 +194,6 @@ bool time_discretize_entry() {
   key_line_draw();
   const bool shown = time_discretize();
   click_zones_clear();
-  if (exit_requested) main_choice = kLeave;
-  return shown && main_choice != kLeave;
+  if (exit_requested) main_choice = kChoiceMenuClosed;
+  return shown && main_choice != kChoiceMenuClosed;
 }

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "lang/language.h"
+#include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
+#include "lang/language.h"
 #include "platform/text_cat.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"

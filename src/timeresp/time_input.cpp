@@ -13,17 +13,17 @@
 #include "timeresp/time_entries.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/line_editors.h"
 #include "tui/main_state.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
 InputSignal input_signal;
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kLeave = 11;  // the menu choice that ends the screen
 // A system with this many poles takes no input: X would have a sixth.
 constexpr int kNoRoomForInput = 5;
 
@@ -91,10 +91,10 @@ bool properness_check() {
   pc::write(" OK ");
   color_key_label();
   pc::write(lang_a[64].view());
-  click_zone_set(10, 30, 8 + 6 - 1, 4, ZoneKey{kEnter, pc::scan::Enter});
+  click_zone_set(10, 30, 8 + 6 - 1, 4, ZoneKey{kKeyEnter, pc::scan::Enter});
   wait_enter();
   click_zones_clear();
-  main_choice = kLeave;
+  main_choice = kChoiceMenuClosed;
   pc::window(1, 1, 80, 25);
   color_normal();
   return false;
@@ -124,7 +124,7 @@ void input_signal_entry() {
     input_applied = saved_applied;
     if (saved_expansion) response_expansion.expansion_done = true;
     help_topic = "TIMEHLP";
-    if (failed) main_choice = kLeave;
+    if (failed) main_choice = kChoiceMenuClosed;
     return;
   }
   help_topic = "TIMEHLP";

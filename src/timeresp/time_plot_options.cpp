@@ -2,22 +2,24 @@
 // plotted response as the comparison curve.
 #include <memory>
 
-#include "lang/language.h"
+#include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "lang/language.h"
+#include "tui/main_state.h"
 #include "system/system_record.h"
 #include "timeresp/time_plot.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/key_lines.h"
-#include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
 constexpr int kOptionsMenu = 10, kOptionsEntries = 4;
 constexpr int kMenuCol = 20, kMenuRow = 10, kBoxCol = 48;
 constexpr int kDisplaySlot = 4;  // the slot with the three display switches
@@ -58,7 +60,7 @@ void options_menu_draw() {
   label_f8 = lang_a[53].view();
   int col = kMenuCol, row = kMenuRow, width = 0;
   enter_button_draw(col, row, width);
-  click_zone_set(1, col, row, width, ZoneKey{kEnter, pc::scan::Enter});
+  click_zone_set(1, col, row, width, ZoneKey{kKeyEnter, pc::scan::Enter});
 }
 
 // The option box of the chosen entry, with the options help inside the display box.
@@ -98,13 +100,13 @@ void time_plot_options() {
   help_section = 6;
   label_f8 = lang_a[81].view();
   main_choice = 1;
-  while (main_choice != 11) {
+  while (main_choice != kChoiceMenuClosed) {
     option_boxes_load();
     do {
       options_menu_draw();
       last_key = 0;
       menu_run(main_choice, kOptionsEntries);
-      if (last_key == pc::alt_letter_scan('X')) exit_requested = true;
+      if (last_key == kScanAltX) exit_requested = true;
       if (last_key == pc::scan::F1) {
         help_requested = true;
         help_show();

@@ -26,9 +26,6 @@ extern bool improper;        // X is not strictly proper (the screen cannot anal
 extern double time_range;    // seconds: the last range asked for the table or the plot
 extern uint8_t last_display;  // 2..5: the display shown last
 extern uint8_t table_row;     // next row of the table's query column
-// Set while an entry is carried out again after an accepted quick edit, so that it
-// keeps the range it asked for before.
-extern bool redraw_after_edit;
 // Poles of current_system when the screen was entered (places the quick editor).
 extern uint8_t entry_pole_count;
 
@@ -44,8 +41,6 @@ void time_screen_init();
 
 // --- shared by the screen's entries ---------------------------------------------------
 
-// A cleared screen with its title at (col, row) in the bright colour.
-void screen_title_write(int col, int row, std::string_view title);
 // The expansion must be made again (the system or the input changed).
 void expansion_invalidate();
 bool response_expansion_valid();
@@ -59,6 +54,6 @@ void input_reapply();
 bool properness_check();
 // Where the quick editor opens over the text displays.
 void quick_edit_place_for_text();
-// After a quick edit: the input applied to the new system and the expansion to be made
-// again, or, when nothing was adopted, work_system as it was before.
-void after_quick_edit(bool changed, const SystemRecord& work_before);
+// After a quick edit that replaced the current system: the input applied to the new
+// one and the expansion to be made again (the hook of the kit's result waits).
+void time_system_changed();

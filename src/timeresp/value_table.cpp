@@ -2,19 +2,22 @@
 // the user, and a column beside it for the times the user asks for one by one.
 #include <string>
 
-#include "lang/language.h"
+#include "kit/analysis_screen.h"
+#include "kit/result_wait.h"
+#include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
+#include "lang/language.h"
+#include "tui/main_state.h"
 #include "platform/text_cat.h"
-#include "system/quick_edit.h"
 #include "system/system_record.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"
 #include "timeresp/time_samples.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
-#include "tui/main_state.h"
+#include "tui/key_input.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_output.h"
@@ -23,7 +26,6 @@
 
 namespace {
 
-constexpr uint8_t kNoChar = 255, kEsc = 27;
 // The query column: its rows scroll within rows 3 to 23 from column 32.
 constexpr int kQueryColumn = 32, kQueryTop = 3, kQueryBottom = 23;
 constexpr int kQueryRows = kQueryBottom - kQueryTop + 1;
@@ -90,7 +92,7 @@ void query_row_write(double t) {
 
 bool command_key(uint8_t key) {
   return key == pc::scan::F8 || key == pc::scan::F9 || key == pc::scan::ShiftF9 ||
-         key == pc::scan::F10 || key == pc::alt_letter_scan('X');
+         key == pc::scan::F10 || key == kScanAltX;
 }
 
 // Reads times until a command key; F1 shows the help over the table, F6 edits the
@@ -111,14 +113,11 @@ void query_loop() {
     }
     if (last_key == pc::scan::F6) {
       if (!edit_allowed) continue;
-      const SystemRecord work_before = work_system;
-      quick_edit();
-      after_quick_edit(adopt_saved_system, work_before);
-      if (adopt_saved_system) return;
+      if (result_quick_edit(time_system_changed)) return;
       continue;
     }
-    if (command_key(last_key) || last_char == kEsc) {
-      if (last_key == pc::alt_letter_scan('X')) exit_requested = true;
+    if (command_key(last_key) || last_char == kKeyEsc) {
+      if (last_key == kScanAltX) exit_requested = true;
       return;
     }
     if (last_key != 0 || last_char == kNoChar) continue;  // other keys, clicks on the table

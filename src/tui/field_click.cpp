@@ -2,15 +2,15 @@
 // key, a click on the field takes the default, a typed key starts the keyboard editor.
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "tui/line_editors.h"
 #include "tui/main_state.h"
+#include "tui/key_input.h"
+#include "tui/line_editors.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_output.h"
 
 namespace {
 
-constexpr uint8_t kAltX = 45;
 
 struct ClickEnd {
   bool by_key = false;    // a key is waiting for the keyboard editor
@@ -18,7 +18,7 @@ struct ClickEnd {
   ZoneKey key;
 };
 
-bool is_esc(ZoneKey k) { return k.ascii == 27 || (k.ascii == 0 && k.scan == pc::scan::Esc); }
+bool is_esc(ZoneKey k) { return k.ascii == kKeyEsc || (k.ascii == 0 && k.scan == pc::scan::Esc); }
 bool is_enter(ZoneKey k) { return k.ascii == 13 || (k.ascii == 0 && k.scan == pc::scan::Enter); }
 
 // True when the last left click was on the cell of the text cursor (col, row).
@@ -50,7 +50,7 @@ ClickEnd click_wait(int& col, int& row, bool& on_field, bool enter_ends) {
       } else if (end.key.ascii == 0) {
         last_key = end.key.scan;
         if (last_key == pc::scan::F1 && help_enabled) editor_help_pressed = true;
-        if (last_key == kAltX) {
+        if (last_key == kScanAltX) {
           exit_requested = true;
           edit_cancelled = true;
         }

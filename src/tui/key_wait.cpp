@@ -7,6 +7,7 @@
 #include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 
 // The screen key wait that ends every analysis screen, and the small text entries.
 
@@ -102,7 +103,7 @@ void screen_key_wait(bool single_key, int max_length) {
     last_key = scan;
     last_char = kNoChar;
     if (last_key == F10) {
-      main_choice = 11;
+      main_choice = kChoiceMenuClosed;
       direct_entry = false;
     } else if (last_key == F9) {
       main_choice = static_cast<uint8_t>(main_choice >= menu_count ? 1 : main_choice + 1);
@@ -111,7 +112,7 @@ void screen_key_wait(bool single_key, int max_length) {
       main_choice = static_cast<uint8_t>(main_choice <= 1 ? menu_count : main_choice - 1);
       direct_entry = true;
     } else if (last_key == kScanAltX) {
-      main_choice = 11;
+      main_choice = kChoiceMenuClosed;
     }
   } else if (last_char == kKeyEsc) {
     direct_entry = false;

@@ -3,12 +3,13 @@
 #include <cctype>
 #include <string>
 
-#include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
-#include "tui/help_pager.h"
+#include "lang/language.h"
 #include "tui/main_state.h"
+#include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/menus.h"
 #include "tui/number_output.h"
 #include "tui/number_text.h"
@@ -26,7 +27,6 @@ constexpr int kCountFieldWidth = 4;
 // The message right of a field shows at most this much and never passes column 79.
 constexpr int kMessageChars = 20;
 constexpr int kMessageLastColumn = 79;
-constexpr uint8_t kAltX = 45;
 constexpr char kPiChar = '\xE3';
 constexpr long double kPi = 3.14159265358979323846L;
 
@@ -49,7 +49,7 @@ EntryEnd field_entry(int x0, int y0, std::size_t max_chars, std::string& text) {
       first = false;
     }
     if (c == 0) {
-      if (scan == kAltX) {
+      if (scan == kScanAltX) {
         exit_requested = true;
         edit_cancelled = true;
         return EntryEnd::Cancelled;
@@ -60,7 +60,7 @@ EntryEnd field_entry(int x0, int y0, std::size_t max_chars, std::string& text) {
       }
       continue;
     }
-    if (c == 27) {
+    if (c == kKeyEsc) {
       if (!esc_cancels) continue;
       edit_cancelled = true;
       return EntryEnd::Cancelled;
@@ -212,7 +212,7 @@ bool yes_no_read(bool enter_means_no) {
     const char c = pc::readkey();
     if (c == 0) {
       const uint8_t scan = static_cast<uint8_t>(pc::readkey());
-      if (scan == kAltX) {
+      if (scan == kScanAltX) {
         exit_requested = true;
         edit_cancelled = true;
         break;
@@ -223,7 +223,7 @@ bool yes_no_read(bool enter_means_no) {
       }
       continue;
     }
-    if (c == 27) {
+    if (c == kKeyEsc) {
       if (!esc_cancels) continue;
       edit_cancelled = true;
       break;

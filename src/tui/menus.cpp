@@ -8,6 +8,7 @@
 #include "tui/main_state.h"
 #include "tui/menu_draw.h"
 #include "tui/mouse_zones.h"
+#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
 MenuEntry current_menu[11];
@@ -137,9 +138,9 @@ void menu_run(uint8_t& choice, int count) {
       last_key = F1;
       menu_done = true;
     }
-    if (menu_escaped || key.is_scan(kScanAltX) || key.is_scan(F10) || choice == 11) {
+    if (menu_escaped || key.is_scan(kScanAltX) || key.is_scan(F10) || choice == kChoiceMenuClosed) {
       menu_done = true;
-      choice = 11;
+      choice = kChoiceMenuClosed;
     } else if (!menu_done) {
       if (choice < 1 || choice > count) choice = 1;
       for (int k = 1; k < count; ++k) {

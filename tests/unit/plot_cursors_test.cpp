@@ -1,4 +1,3 @@
-#include "timeresp/plot_cursors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
+#include "kit/plot_cursors.h"
 #include "plot_fixture.h"
 
 namespace {

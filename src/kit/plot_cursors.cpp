@@ -1,4 +1,4 @@
-#include "timeresp/plot_cursors.h"
+#include "kit/plot_cursors.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,8 +14,9 @@
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
-#include "tui/key_lines.h"
 #include "tui/main_state.h"
+#include "tui/key_input.h"
+#include "tui/key_lines.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 
@@ -29,8 +30,6 @@ uint8_t print_mode = 4;
 
 namespace {
 
-constexpr uint8_t kNoChar = 255;
-constexpr uint8_t kEnter = 13, kEsc = 27;
 // The cross-hair: half-width of its lines, and how far its stored background reaches
 // around the centre.
 constexpr int kCrosshairSize = 10;
@@ -45,7 +44,7 @@ constexpr int kStartDelayMs = 100;
 constexpr int kPanelColumns = 26, kPanelRows = 3;
 
 bool nav_key(uint8_t key) {
-  return key == pc::alt_letter_scan('X') || key == pc::scan::F4 || key == pc::scan::F8 ||
+  return key == kScanAltX || key == pc::scan::F4 || key == pc::scan::F8 ||
          key == pc::scan::F9 || key == pc::scan::F10 || key == pc::scan::ShiftF9;
 }
 
@@ -257,21 +256,21 @@ void crosshair_run(FreeCrosshair& cursor) {
     if (tracking) {
       last_key = 0;
       if (!m.left) continue;
-      last_char = kEnter;
+      last_char = kKeyEnter;
     } else {
       ms_show();
       gtext_goto(79, 25);
       screen_key_wait(true, 0);
       ms_hide();
-      const bool counts = nav_key(last_key) || arrow_key(last_key) || last_char == kEnter ||
-                          last_char == kEsc || last_char == 'P';
+      const bool counts = nav_key(last_key) || arrow_key(last_key) || last_char == kKeyEnter ||
+                          last_char == kKeyEsc || last_char == 'P';
       if (!counts) continue;
     }
 
     keys_at_rest = mouse_at_rest = false;
-    if (last_char == kEnter) point_selected = true;
+    if (last_char == kKeyEnter) point_selected = true;
     if (last_char == 'P') plot_hard_copy();
-    if (nav_key(last_key) || last_char == kEnter || last_char == kEsc) break;
+    if (nav_key(last_key) || last_char == kKeyEnter || last_char == kKeyEsc) break;
   }
 
   axes_area_restore();
@@ -299,7 +298,7 @@ void curve_cursor_run(CurveCursor& cursor) {
       ms_show();
       gtext_goto(79, 25);
       screen_key_wait(true, 0);
-    } while (!nav_key(last_key) && last_char != kEsc && last_char != '+' && last_char != '-' &&
+    } while (!nav_key(last_key) && last_char != kKeyEsc && last_char != '+' && last_char != '-' &&
              last_char != 'P');
     ms_hide();
     if (last_char == 'P') plot_hard_copy();
@@ -308,16 +307,16 @@ void curve_cursor_run(CurveCursor& cursor) {
     cursor.locate(cursor_point);
     world_to_pixel(cursor_point, p);
     crosshair_draw(p);
-    if (nav_key(last_key) || last_char == kEsc) break;
+    if (nav_key(last_key) || last_char == kKeyEsc) break;
   }
   axes_area_restore();
-  if (last_key == pc::alt_letter_scan('X') || last_key == pc::scan::F4 ||
-      last_key == pc::scan::F10 || last_char == kEsc)
+  if (last_key == kScanAltX || last_key == pc::scan::F4 ||
+      last_key == pc::scan::F10 || last_char == kKeyEsc)
     point_selected = false;
   region_restore(-kReadoutSlot, 0, 0);
   crosshair_erase();
   if (last_key == pc::scan::F4) cursor.finish();
-  if (last_char == kEsc) {
+  if (last_char == kKeyEsc) {
     // Read by the plot as: back to the free cross-hair, without a key.
     last_char = 1;
     last_key = pc::scan::F4;

@@ -1,0 +1,45 @@
+#include "kit/range_prompt.h"
+
+#include <cmath>
+
+#include "platform/console.h"
+#include "lang/language.h"
+#include "tui/line_editors.h"
+#include "tui/menus.h"
+#include "tui/screen_boxes.h"
+
+namespace {
+
+// The unreadable-entry message has this much room right of a field.
+constexpr size_t kMessageRoom = 20;
+
+}  // namespace
+
+bool range_read(const RangePrompt& p, double& range) {
+  pc::gotoxy(p.col, p.row);
+  color_bright();
+  pc::write(p.prompt);
+  color_normal();
+  const int col = pc::wherex(), row = pc::wherey();
+  const bool help_before = help_enabled, esc_before = esc_cancels;
+  help_enabled = true;
+  esc_cancels = true;
+  cursor_on();
+  bool taken = false;
+  for (;;) {
+    pc::gotoxy(col, row);
+    const long double typed = real_read_help(p.width, p.decimals, range);
+    if (edit_cancelled) break;
+    if (typed > 0 && std::isfinite(static_cast<double>(typed))) {
+      range = static_cast<double>(typed);
+      taken = true;
+      break;
+    }
+    pc::gotoxy(col + p.width, row);
+    pc::write(unreadable_message.view().substr(0, kMessageRoom));
+  }
+  cursor_off();
+  help_enabled = help_before;
+  esc_cancels = esc_before;
+  return taken;
+}
