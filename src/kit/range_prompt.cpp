@@ -15,7 +15,8 @@ constexpr size_t kMessageRoom = 20;
 
 }  // namespace
 
-bool range_read(const RangePrompt& p, double& range) {
+bool number_read(const RangePrompt& p, double& value,
+                 const std::function<bool(double)>& accept) {
   pc::gotoxy(p.col, p.row);
   color_bright();
   pc::write(p.prompt);
@@ -28,10 +29,11 @@ bool range_read(const RangePrompt& p, double& range) {
   bool taken = false;
   for (;;) {
     pc::gotoxy(col, row);
-    const long double typed = real_read_help(p.width, p.decimals, range);
+    const long double typed = real_read_help(p.width, p.decimals, value);
     if (edit_cancelled) break;
-    if (typed > 0 && std::isfinite(static_cast<double>(typed))) {
-      range = static_cast<double>(typed);
+    const double v = static_cast<double>(typed);
+    if (std::isfinite(v) && accept(v)) {
+      value = v;
       taken = true;
       break;
     }
@@ -42,4 +44,8 @@ bool range_read(const RangePrompt& p, double& range) {
   help_enabled = help_before;
   esc_cancels = esc_before;
   return taken;
+}
+
+bool range_read(const RangePrompt& p, double& range) {
+  return number_read(p, range, [](double v) { return v > 0; });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 // The range a table or a plot covers, asked at (col, row) after the prompt in the bright
@@ -11,3 +12,8 @@ struct RangePrompt {
   int width = 6, decimals = 2;
 };
 bool range_read(const RangePrompt& prompt, double& range);
+
+// The same prompt for any number the caller's test accepts (a finite value always
+// required); what is refused is asked again with the unreadable-entry message.
+bool number_read(const RangePrompt& prompt, double& value,
+                 const std::function<bool(double)>& accept);
