@@ -4,7 +4,6 @@
 
 #include "numeric/roots.h"
 #include "numeric/tf_eval.h"
-#include "system/system_record.h"
 
 namespace {
 
@@ -22,30 +21,27 @@ void BM_PolyRootsDegree4(benchmark::State& state) {
 BENCHMARK(BM_PolyRootsDegree4);
 
 // 1/(s + 1)³, the system the searches run on.
-void third_order_lag() {
-  system_record_init();
-  work_system.den = {1, 3, 3, 1};
-  work_system.num = {1};
+FreqSystem third_order_lag() {
+  FreqSystem sys;
+  sys.den = {1, 3, 3, 1};
+  sys.num = {1};
+  return sys;
 }
 
 void BM_FreqForGain(benchmark::State& state) {
-  third_order_lag();
+  const FreqSystem sys = third_order_lag();
   for (auto _ : state) {
-    double w, phase;
-    bool ok, degenerate;
-    freq_for_gain(-18.06, 2, 1, w, phase, ok, degenerate);
-    benchmark::DoNotOptimize(w);
+    const FreqSearchResult r = freq_for_gain(sys, -18.06, 2, 1);
+    benchmark::DoNotOptimize(r.w);
   }
 }
 BENCHMARK(BM_FreqForGain);
 
 void BM_FreqForPhase(benchmark::State& state) {
-  third_order_lag();
+  const FreqSystem sys = third_order_lag();
   for (auto _ : state) {
-    double w, phase;
-    bool ok, degenerate;
-    freq_for_phase(-std::numbers::pi, 2, 1, 1, w, phase, ok, degenerate);
-    benchmark::DoNotOptimize(w);
+    const FreqSearchResult r = freq_for_phase(sys, -std::numbers::pi, 2, 1, 1);
+    benchmark::DoNotOptimize(r.w);
   }
 }
 BENCHMARK(BM_FreqForPhase);

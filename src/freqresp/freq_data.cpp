@@ -203,12 +203,11 @@ double freq_cursor_from_point(FreqPlot plot, double x, double y, double omega_hi
     target_phase = static_cast<double>(x * kRadPerDeg);
   }
   const double fallback = 0.1 * omega_hi;
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = false;
-  freq_for_gain(target_db, 0.5 * omega_hi, 1.05 * omega_hi, w, phase, ok, degenerate);
-  if (!ok || degenerate) return fallback;
-  double w2 = 0;
-  freq_for_phase(target_phase, 0.9 * w, 1.1 * w, omega_hi, w2, phase, ok, degenerate);
-  if (!ok || degenerate) return fallback;
-  return w2;
+  const FreqSystem sys = freq_system_of(work_system);
+  const FreqSearchResult gain = freq_for_gain(sys, target_db, 0.5 * omega_hi, 1.05 * omega_hi);
+  if (!gain.ok || gain.degenerate) return fallback;
+  const FreqSearchResult phase =
+      freq_for_phase(sys, target_phase, 0.9 * gain.w, 1.1 * gain.w, omega_hi);
+  if (!phase.ok || phase.degenerate) return fallback;
+  return phase.w;
 }

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "system/system_record.h"
-
-FreqEvalResult freq_result{};
-
 namespace {
 
 using Real = long double;
@@ -43,12 +39,10 @@ int first_nonzero(const CoeffList& c) {
   return i;
 }
 
-// G at frequency w for work_system, into freq_result.
-void eval_at(Real w, bool& degenerate) {
-  const SystemRecord& s = work_system;
-  FreqEvalResult& r = freq_result;
+// G at frequency w for s, into r.
+void eval_at(const FreqSystem& s, Real w, FreqEvalResult& r, bool& degenerate) {
   if (s.discrete) {
-    tf_eval_unit_circle(s.poles, s.zeros, s.pole_count, s.zero_count, s.root_locus_gain,
+    tf_eval_unit_circle(s.poles, s.zeros, s.pole_count, s.zero_count, s.gain,
                         static_cast<double>(w), s.sample_time, r.G, r.mag, r.phase);
     r.degenerate = false;
   } else {
@@ -123,14 +117,18 @@ void tf_eval_unit_circle(const RootList& poles, const RootList& zeros, uint8_t n
   phase = cx_phase(G);
 }
 
-void freq_for_gain(double target_db, double w1, double w0, double& w, double& phase, bool& ok,
-                   bool& degenerate) {
+FreqSearchResult freq_for_gain(const FreqSystem& sys, double target_db, double w1, double w0) {
+  FreqSearchResult r;
+  double& w = r.w;
+  double& phase = r.phase;
+  bool& ok = r.ok;
+  bool& degenerate = r.degenerate;
   degenerate = false;
   // ln w needs positive frequencies.
   if (!(w0 > 0 && w1 > 0)) {
     ok = false;
     w = w1;
-    return;
+    return r;
   }
   const Real target = target_db;
   double lo = w0, hi = w1;
@@ -138,11 +136,11 @@ void freq_for_gain(double target_db, double w1, double w0, double& w, double& ph
   int pass = 0;
   bool stalled = false;
   do {
-    eval_at(lo, degenerate);
-    const Real l0 = gain_db(freq_result.mag);
-    eval_at(hi, degenerate);
-    l1 = gain_db(freq_result.mag);
-    phase = freq_result.phase;
+    eval_at(sys, lo, r.last, degenerate);
+    const Real l0 = gain_db(r.last.mag);
+    eval_at(sys, hi, r.last, degenerate);
+    l1 = gain_db(r.last.mag);
+    phase = r.last.phase;
 
     if (std::fabs(l1 - l0) < kSecantFlat) {
       stalled = true;
@@ -160,15 +158,21 @@ void freq_for_gain(double target_db, double w1, double w0, double& w, double& ph
 
   ok = pass <= kMaxPasses && !stalled;
   w = std::max(hi, kLowestGainFrequency);
+  return r;
 }
 
-void freq_for_phase(double target_phase, double w1, double w0, double w_ref, double& w,
-                    double& phase, bool& ok, bool& degenerate) {
+FreqSearchResult freq_for_phase(const FreqSystem& sys, double target_phase, double w1, double w0,
+                                double w_ref) {
+  FreqSearchResult r;
+  double& w = r.w;
+  double& phase = r.phase;
+  bool& ok = r.ok;
+  bool& degenerate = r.degenerate;
   degenerate = false;
   if (!(w0 > 0 && w1 > 0)) {
     ok = false;
     w = w1;
-    return;
+    return r;
   }
   const Real target = target_phase;
   const Real reach = kPhaseSearchReach * w_ref;
@@ -177,10 +181,10 @@ void freq_for_phase(double target_phase, double w1, double w0, double w_ref, dou
   int pass = 0;
   bool stalled = false;
   do {
-    eval_at(lo, degenerate);
-    const Real p0 = freq_result.phase;
-    eval_at(hi, degenerate);
-    p1 = freq_result.phase;
+    eval_at(sys, lo, r.last, degenerate);
+    const Real p0 = r.last.phase;
+    eval_at(sys, hi, r.last, degenerate);
+    p1 = r.last.phase;
 
     if (std::fabs(p1 - p0) < kSecantFlat) {
       stalled = true;
@@ -200,4 +204,5 @@ void freq_for_phase(double target_phase, double w1, double w0, double w_ref, dou
   ok = pass <= kMaxPasses && hi <= reach && !stalled;
   w = hi;
   phase = static_cast<double>(p1);
+  return r;
 }

@@ -26,8 +26,18 @@ void tf_eval_pz(const RootList& poles, const RootList& zeros, int16_t np, int16_
 void tf_eval_unit_circle(const RootList& poles, const RootList& zeros, uint8_t np, uint8_t nz,
                          double K, double w, double T, Complex& G, double& mag, double& phase);
 
-// The last evaluation made by the frequency searches, which the frequency screens read
-// after a search (the value, modulus and phase at the last frequency tried).
+// What the frequency searches evaluate: a continuous system by its polynomials on the
+// imaginary axis, a discrete one by its roots and gain on the unit circle.
+struct FreqSystem {
+  bool discrete = false;
+  CoeffList den{}, num{};
+  RootList poles{}, zeros{};
+  uint8_t pole_count = 0, zero_count = 0;
+  double gain = 1.0;         // K of the pole-zero form
+  double sample_time = 0.0;  // seconds, for a discrete system
+};
+
+// One evaluation by a search: the value, modulus and phase at one frequency.
 struct FreqEvalResult {
   Complex G;
   double mag;
@@ -36,15 +46,23 @@ struct FreqEvalResult {
   int16_t type;
   bool degenerate;
 };
-extern FreqEvalResult freq_result;
 
-// Secant searches over ln w on work_system (unit circle for a discrete system, the
-// imaginary axis for a continuous one), started from the two positive frequencies w0, w1.
+// What a search found: the frequency w, the phase there, whether it succeeded, whether
+// the system was degenerate, and the last evaluation made (at the last frequency tried),
+// which the frequency screens read.
+struct FreqSearchResult {
+  double w = 0.0;
+  double phase = 0.0;
+  bool ok = false;
+  bool degenerate = false;
+  FreqEvalResult last{};
+};
+
+// Secant searches over ln w on sys, started from the two positive frequencies w0, w1.
 // freq_for_gain: the w where the amplitude is target_db; phase is the phase at the last
 // frequency evaluated.
-void freq_for_gain(double target_db, double w1, double w0, double& w, double& phase, bool& ok,
-                   bool& degenerate);
+FreqSearchResult freq_for_gain(const FreqSystem& sys, double target_db, double w1, double w0);
 // freq_for_phase: the w where the phase (as cx_phase gives it) is target_phase; the
 // search gives up above 15·w_ref.
-void freq_for_phase(double target_phase, double w1, double w0, double w_ref, double& w,
-                    double& phase, bool& ok, bool& degenerate);
+FreqSearchResult freq_for_phase(const FreqSystem& sys, double target_phase, double w1, double w0,
+                                double w_ref);

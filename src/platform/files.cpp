@@ -89,7 +89,12 @@ bool parse_real(const std::string& s, double& out) {
 }  // namespace
 
 TextFile::~TextFile() {
-  if (fp_ != nullptr) std::fclose(fp_);
+  if (fp_ == nullptr) return;
+  // A file never closed is not complete: the replaced target stays as it was.
+  if (!replace_temp_.empty()) fail(kIoDiskWrite);
+  std::fclose(fp_);
+  fp_ = nullptr;
+  finish_replacing();
 }
 
 void TextFile::assign(std::string_view dos_path) {
@@ -130,10 +135,10 @@ void TextFile::close() {
     return;
   }
   // Released even while an error is pending, so no handle is lost.
-  bool ok = std::fclose(fp_) == 0;
-  fp_ = nullptr;
+  bool ok = close_stream();
   if (!ok && writing_) fail(kIoDiskWrite);
   writing_ = false;
+  finish_replacing();
 }
 
 void TextFile::erase() {
@@ -211,6 +216,11 @@ int TextFile::skip_blanks() {
   int c;
   while ((c = peek()) != EOF && is_blank(c)) take();
   return c;
+}
+
+bool TextFile::seek_eof() {
+  if (!usable_for_read()) return true;
+  return skip_blanks() == EOF;
 }
 
 bool TextFile::eof() {

@@ -46,11 +46,18 @@ class TextFile : public PascalFileState {
   void reset();    // open for reading
   void rewrite();  // create or truncate for writing
   void append();   // open for writing at the end
+  // Like rewrite, but what is written goes to a new file beside the target, and close
+  // puts it in the target's place in one step once everything reached the disk. On any
+  // error the target stays as it was and the new file is removed. A read-only target
+  // is refused like DOS refuses to rewrite it.
+  void rewrite_replacing();
   void close();
   void erase();  // delete the assigned file (closed first if open)
   bool is_open() const { return fp_ != nullptr; }
 
   bool eof();  // also true while an error is pending or the file is not open
+  // SeekEof: skips blanks, tabs and line ends, then tells whether the end was reached.
+  bool seek_eof();
   // readln into a text: the rest of the line (without line end), cut to capacity.
   std::string read_line(size_t capacity = 255);
   // Free-format numbers: blanks, tabs and line ends before the number are skipped;
@@ -71,8 +78,12 @@ class TextFile : public PascalFileState {
   int take();
   bool read_token(std::string& token);  // a number's characters up to a delimiter
   void open(const char* mode, bool writing);
+  bool close_stream();  // flushes (to the disk when replacing) and closes; false on error
+  void finish_replacing();
   std::FILE* fp_ = nullptr;
   bool writing_ = false;
+  // While rewrite_replacing is in effect: the host paths of the target and of the new file.
+  std::string replace_target_, replace_temp_;
 };
 
 // Whole-file binary reading and writing.

@@ -102,6 +102,11 @@ void normalise_discrete(SystemRecord& s) {
 
 void system_copy(const SystemRecord& from, SystemRecord& to) { to = from; }
 
+FreqSystem freq_system_of(const SystemRecord& s) {
+  return {s.discrete, s.den,        s.num,           s.poles, s.zeros,
+          s.pole_count, s.zero_count, s.root_locus_gain, s.sample_time};
+}
+
 void system_normalise() {
   if (work_system.discrete)
     normalise_discrete(work_system);

@@ -3,6 +3,7 @@
 
 #include "numeric/complex.h"
 #include "numeric/roots.h"
+#include "numeric/tf_eval.h"
 #include "platform/fixed_text.h"
 
 // One SISO system of order at most four, continuous G(s) or discrete G(z), held in
@@ -33,6 +34,9 @@ extern SystemRecord current_system;
 extern SystemRecord work_system;
 
 void system_copy(const SystemRecord& from, SystemRecord& to);
+
+// The parts of a system the frequency searches evaluate.
+FreqSystem freq_system_of(const SystemRecord& s);
 
 // Derives type_number and error_constant of work_system from its polynomials and, for a
 // discrete system, its sample_time; changes nothing else.

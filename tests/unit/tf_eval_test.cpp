@@ -131,7 +131,7 @@ TEST(TfEvalUnitCircle, UsesTheUpperHalfOfTheCircle) {
   }
 }
 
-// --- frequency searches on work_system -----------------------------------------------------
+// --- frequency searches on a system ---------------------------------------------------------
 
 class FrequencySearch : public testing::Test {
  protected:
@@ -150,96 +150,79 @@ class FrequencySearch : public testing::Test {
     work_system.root_locus_gain = 0.5;
     work_system.sample_time = 0.1;
   }
+  static FreqSystem sys() { return freq_system_of(work_system); }
 };
 
 TEST_F(FrequencySearch, GainOfFirstOrderLag) {
   continuous({1, 1});
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = true;
-  freq_for_gain(8.6859 * std::log(1 / std::sqrt(2.0)), 2, 0.5, w, phase, ok, degenerate);
-  EXPECT_TRUE(ok);
-  EXPECT_FALSE(degenerate);
-  EXPECT_NEAR(w, 1, 1e-3);
-  EXPECT_NEAR(phase, -std::atan(w), 0.01);
-  // The last evaluation stays behind for the screens.
-  EXPECT_NEAR(gain_db(freq_result.mag), 8.6859 * std::log(1 / std::sqrt(2.0)), 0.01);
+  const FreqSearchResult r = freq_for_gain(sys(), 8.6859 * std::log(1 / std::sqrt(2.0)), 2, 0.5);
+  EXPECT_TRUE(r.ok);
+  EXPECT_FALSE(r.degenerate);
+  EXPECT_NEAR(r.w, 1, 1e-3);
+  EXPECT_NEAR(r.phase, -std::atan(r.w), 0.01);
+  // The last evaluation comes back for the screens.
+  EXPECT_NEAR(gain_db(r.last.mag), 8.6859 * std::log(1 / std::sqrt(2.0)), 0.01);
 }
 
 TEST_F(FrequencySearch, PhaseOfFirstOrderLag) {
   continuous({1, 1});
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = true;
-  freq_for_phase(-pi / 4, 2, 0.5, 10, w, phase, ok, degenerate);
-  EXPECT_TRUE(ok);
-  EXPECT_NEAR(w, 1, 2e-3);
-  EXPECT_NEAR(phase, -pi / 4, 0.001);
+  const FreqSearchResult r = freq_for_phase(sys(), -pi / 4, 2, 0.5, 10);
+  EXPECT_TRUE(r.ok);
+  EXPECT_NEAR(r.w, 1, 2e-3);
+  EXPECT_NEAR(r.phase, -pi / 4, 0.001);
 }
 
 TEST_F(FrequencySearch, ThirdOrderLagCrossesMinus180AtRootThree) {
   // 1/(s + 1)³ has phase -3·atan(w), -π at w = √3, where |G| = 1/8.
   continuous({1, 3, 3, 1});
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = true;
-  freq_for_phase(-pi, 2, 1, 1, w, phase, ok, degenerate);
-  EXPECT_TRUE(ok);
-  EXPECT_NEAR(w, std::sqrt(3.0), 2e-3);
+  FreqSearchResult r = freq_for_phase(sys(), -pi, 2, 1, 1);
+  EXPECT_TRUE(r.ok);
+  EXPECT_NEAR(r.w, std::sqrt(3.0), 2e-3);
 
-  freq_for_gain(8.6859 * std::log(0.125), 2, 1, w, phase, ok, degenerate);
-  EXPECT_TRUE(ok);
-  EXPECT_NEAR(w, std::sqrt(3.0), 2e-3);
-  EXPECT_NEAR(phase, -pi, 0.01);
+  r = freq_for_gain(sys(), 8.6859 * std::log(0.125), 2, 1);
+  EXPECT_TRUE(r.ok);
+  EXPECT_NEAR(r.w, std::sqrt(3.0), 2e-3);
+  EXPECT_NEAR(r.phase, -pi, 0.01);
 
   // With the reach 15·0.1 below √3 the phase search gives up.
-  freq_for_phase(-pi, 2, 1, 0.1, w, phase, ok, degenerate);
-  EXPECT_FALSE(ok);
+  r = freq_for_phase(sys(), -pi, 2, 1, 0.1);
+  EXPECT_FALSE(r.ok);
 }
 
 TEST_F(FrequencySearch, DiscreteSystemOnTheUnitCircle) {
   // 0.5/(e^{jθ} - 0.5): phase -π/2 where cos θ = 0.5; |G| = 0.5 where cos θ = 0.25.
   discrete();
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = true;
-  freq_for_phase(-pi / 2, 8, 5, 30, w, phase, ok, degenerate);
-  EXPECT_TRUE(ok);
-  EXPECT_FALSE(degenerate);
-  EXPECT_NEAR(w, (pi / 3) / 0.1, 0.02);
+  FreqSearchResult r = freq_for_phase(sys(), -pi / 2, 8, 5, 30);
+  EXPECT_TRUE(r.ok);
+  EXPECT_FALSE(r.degenerate);
+  EXPECT_NEAR(r.w, (pi / 3) / 0.1, 0.02);
 
-  freq_for_gain(8.6859 * std::log(0.5), 8, 5, w, phase, ok, degenerate);
-  EXPECT_TRUE(ok);
-  EXPECT_NEAR(w, std::acos(0.25) / 0.1, 0.02);
+  r = freq_for_gain(sys(), 8.6859 * std::log(0.5), 8, 5);
+  EXPECT_TRUE(r.ok);
+  EXPECT_NEAR(r.w, std::acos(0.25) / 0.1, 0.02);
 }
 
 TEST_F(FrequencySearch, FailuresAreReported) {
   continuous({1, 1});
-  double w = 0, phase = 0;
-  bool ok = true, degenerate = true;
   // Equal start frequencies give no secant.
-  freq_for_gain(-3, 1, 1, w, phase, ok, degenerate);
-  EXPECT_FALSE(ok);
-  freq_for_phase(-0.5, 1, 1, 10, w, phase, ok, degenerate);
-  EXPECT_FALSE(ok);
+  EXPECT_FALSE(freq_for_gain(sys(), -3, 1, 1).ok);
+  EXPECT_FALSE(freq_for_phase(sys(), -0.5, 1, 1, 10).ok);
   // A first-order lag never gains +10 dB nor lags by more than π/2.
-  freq_for_gain(10, 2, 0.5, w, phase, ok, degenerate);
-  EXPECT_FALSE(ok);
-  freq_for_phase(-2, 2, 0.5, 1000, w, phase, ok, degenerate);
-  EXPECT_FALSE(ok);
+  EXPECT_FALSE(freq_for_gain(sys(), 10, 2, 0.5).ok);
+  EXPECT_FALSE(freq_for_phase(sys(), -2, 2, 0.5, 1000).ok);
   // Frequencies must be positive.
-  freq_for_gain(-3, 2, 0, w, phase, ok, degenerate);
-  EXPECT_FALSE(ok);
+  EXPECT_FALSE(freq_for_gain(sys(), -3, 2, 0).ok);
 }
 
 TEST_F(FrequencySearch, DegenerateSystemStalls) {
   continuous({1, 1});
   work_system.num = {0};
-  double w = 0, phase = 0;
-  bool ok = true, degenerate = false;
-  freq_for_gain(-3, 2, 0.5, w, phase, ok, degenerate);
-  EXPECT_TRUE(degenerate);
-  EXPECT_FALSE(ok);
-  degenerate = false;
-  freq_for_phase(-1, 2, 0.5, 10, w, phase, ok, degenerate);
-  EXPECT_TRUE(degenerate);
-  EXPECT_FALSE(ok);
+  FreqSearchResult r = freq_for_gain(sys(), -3, 2, 0.5);
+  EXPECT_TRUE(r.degenerate);
+  EXPECT_FALSE(r.ok);
+  r = freq_for_phase(sys(), -1, 2, 0.5, 10);
+  EXPECT_TRUE(r.degenerate);
+  EXPECT_FALSE(r.ok);
 }
 
 }  // namespace
