@@ -20,21 +20,10 @@ struct Search {
   double omega;
 };
 
-// The searches evaluate work_system, which is the system the screen shows.
-Search gain_search(double target_db, double w1, double w0) {
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = false;
-  freq_for_gain(target_db, w1, w0, w, phase, ok, degenerate);
-  if (degenerate) return {MarginStatus::degenerate, 0};
-  return {ok && std::isfinite(w) && w > 0 ? MarginStatus::found : MarginStatus::not_found, w};
-}
-
-Search phase_search(double target, double w1, double w0, double w_ref) {
-  double w = 0, phase = 0;
-  bool ok = false, degenerate = false;
-  freq_for_phase(target, w1, w0, w_ref, w, phase, ok, degenerate);
-  if (degenerate) return {MarginStatus::degenerate, 0};
-  return {ok && std::isfinite(w) && w > 0 ? MarginStatus::found : MarginStatus::not_found, w};
+Search found_or_not(const FreqSearchResult& r) {
+  if (r.degenerate) return {MarginStatus::degenerate, 0};
+  const bool found = r.ok && std::isfinite(r.w) && r.w > 0;
+  return {found ? MarginStatus::found : MarginStatus::not_found, r.w};
 }
 
 // The row at a frequency a search found; a pole there is no crossing of anything.
@@ -57,7 +46,8 @@ CrossoverResult crossover_after_gain(const SystemRecord& sys, double gain_db, do
     r.status = MarginStatus::degenerate;
     return r;
   }
-  const Search s = gain_search(-gain_db, kGainStartLo * omega_hi, kGainStartHi * omega_hi);
+  const Search s = found_or_not(freq_for_gain(freq_system_of(sys), -gain_db,
+                                              kGainStartLo * omega_hi, kGainStartHi * omega_hi));
   r.status = s.status;
   if (s.status != MarginStatus::found) return r;
   FreqRow row;
@@ -87,7 +77,8 @@ PhaseTargetResult gain_for_phase(const SystemRecord& sys, double wanted_pm, doub
     row_at(sys, omega, row);
   }
   const long double target = wanted_pm * kRadPerDeg - M_PIl;
-  const Search s = phase_search(static_cast<double>(target), 0.5 * omega, omega, omega_hi);
+  const Search s = found_or_not(freq_for_phase(freq_system_of(sys), static_cast<double>(target),
+                                               0.5 * omega, omega, omega_hi));
   r.status = s.status;
   if (s.status != MarginStatus::found) return r;
   r.status = row_at(sys, s.omega, row);

@@ -37,6 +37,7 @@ constexpr int kLetterCols[] = {1, 8, 15};
 constexpr char kLetters[] = {'A', 'R', 'C'};
 constexpr int kLetterZoneWidth = 6, kFirstLetterZone = 1;
 constexpr int kCursorItemCol = 22;
+constexpr int kExitItemWidth = 11, kLastColumn = 80;
 // The quick editor over the plots.
 constexpr uint8_t kQuickEditCol = 32, kQuickEditColWide = 36;
 
@@ -114,7 +115,13 @@ void plot_key_line() {
   key_item_draw(true, 4, kCursorItemCol, 11, " F4", pc::scan::F4, "-Cursor");
   gkey_line_f6_f10(gtext_col());
   int column = gtext_col();
-  gkey_line_print_exit(column);
+  gkey_print(column);
+  // Alt+X works without its item; the item only stands where the row has room for it.
+  if (column + kExitItemWidth <= kLastColumn) {
+    gtext_goto(column, 25);
+    pc::write(' ');
+    key_item_draw(true, 10, column + 1, 10, "Alt+X", kScanAltX, "-Exit");
+  }
 }
 
 CommandKeys plot_keys() {
@@ -127,12 +134,16 @@ CommandKeys plot_keys() {
   }
   k.keys[0] = pc::scan::F4;
   k.keys[1] = pc::scan::F1;
-  k.column = 21;
+  // The wait writes its blank where the F4 item has one, clear of the Bode keys' hint.
+  k.column = kCursorItemCol;
   k.text = " ";
   return k;
 }
 
 void plot_draw() {
+  // F9 and Shift+F9 count from the plot shown.
+  main_choice = static_cast<uint8_t>(freq_visit.plot);
+  menu_count = kPlotKinds;
   freq_windows_define(freq_visit.data);
   freq_plot_draw(freq_visit.plot, freq_visit.data, freq_visit.settings);
   edit_allowed = true;

@@ -161,18 +161,9 @@ TEST(FreqRowScaled, TwentyDecibelsIsAboutTenTimes) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Margins. The searches evaluate work_system.
+// Margins
 
-class Margins : public ::testing::Test {
- protected:
-  void TearDown() override { work_system = SystemRecord{}; }
-  const SystemRecord& use(const SystemRecord& s) {
-    work_system = s;
-    return work_system;
-  }
-};
-
-TEST_F(Margins, CrossoverAndPhaseMargin) {
+TEST(Margins, CrossoverAndPhaseMargin) {
   struct Case {
     std::string name;
     SystemRecord sys;
@@ -191,7 +182,7 @@ TEST_F(Margins, CrossoverAndPhaseMargin) {
       {"integrator_lag_raised", integrator_lag(), 20, 10, 3.08426, 17.9635},
   };
   for (const Case& c : cases) {
-    const CrossoverResult r = crossover_after_gain(use(c.sys), c.gain_db, c.omega_hi);
+    const CrossoverResult r = crossover_after_gain(c.sys, c.gain_db, c.omega_hi);
     ASSERT_EQ(r.status, MarginStatus::found) << c.name;
     EXPECT_NEAR(r.row.omega, c.omega, 2e-3 * c.omega) << c.name;
     EXPECT_NEAR(r.row.db, 0, 0.02) << c.name;  // the changed system crosses 0 dB
@@ -199,25 +190,25 @@ TEST_F(Margins, CrossoverAndPhaseMargin) {
   }
 }
 
-TEST_F(Margins, CrossoverRowIsOfTheChangedSystem) {
+TEST(Margins, CrossoverRowIsOfTheChangedSystem) {
   // At ω = √5 the lead-lag system above is G = e^(-j131.81°): Re = -cos 48.19° = -2/3,
   // Im = -sin 48.19° = -√5/3.
   const SystemRecord sys =
       system_from_roots({kOrigin, real_root(-1), real_root(-5)}, {real_root(-2)}, 10);
-  const CrossoverResult r = crossover_after_gain(use(sys), 0, 50);
+  const CrossoverResult r = crossover_after_gain(sys, 0, 50);
   ASSERT_EQ(r.status, MarginStatus::found);
   EXPECT_NEAR(r.row.G.re, -2.0 / 3, 2e-3);
   EXPECT_NEAR(r.row.G.im, -std::sqrt(5.0) / 3, 2e-3);
 }
 
-TEST_F(Margins, NoCrossover) {
+TEST(Margins, NoCrossover) {
   // 1/(s+1) never exceeds 0 dB, so a 10 dB cut leaves nothing that reaches 0 dB.
   const CrossoverResult r =
-      crossover_after_gain(use(system_from_roots({real_root(-1)}, {}, 1)), -10, 10);
+      crossover_after_gain(system_from_roots({real_root(-1)}, {}, 1), -10, 10);
   EXPECT_EQ(r.status, MarginStatus::not_found);
 }
 
-TEST_F(Margins, GainForAWantedPhase) {
+TEST(Margins, GainForAWantedPhase) {
   struct Case {
     std::string name;
     SystemRecord sys;
@@ -239,7 +230,7 @@ TEST_F(Margins, GainForAWantedPhase) {
       {"phase_margin_45", integrator_lag(), 45, 0, 10, 1, -3.0103},
   };
   for (const Case& c : cases) {
-    const PhaseTargetResult r = gain_for_phase(use(c.sys), c.wanted_pm, c.gain_db, c.omega_hi);
+    const PhaseTargetResult r = gain_for_phase(c.sys, c.wanted_pm, c.gain_db, c.omega_hi);
     ASSERT_EQ(r.status, MarginStatus::found) << c.name;
     EXPECT_NEAR(r.row.omega, c.omega, 2e-3 * c.omega) << c.name;
     EXPECT_NEAR(r.row.db, c.db, 0.01) << c.name;
@@ -247,18 +238,18 @@ TEST_F(Margins, GainForAWantedPhase) {
   }
 }
 
-TEST_F(Margins, PhaseNeverReached) {
+TEST(Margins, PhaseNeverReached) {
   // The phase of 1/(s(s+1)) stays above -180°: no gain margin.
-  const PhaseTargetResult r = gain_for_phase(use(integrator_lag()), 0, 0, 10);
+  const PhaseTargetResult r = gain_for_phase(integrator_lag(), 0, 0, 10);
   EXPECT_EQ(r.status, MarginStatus::not_found);
   EXPECT_DOUBLE_EQ(r.target_phase_deg, -180);
 }
 
-TEST_F(Margins, DegenerateSystem) {
+TEST(Margins, DegenerateSystem) {
   SystemRecord sys = integrator_lag();
   sys.num = CoeffList{};
-  EXPECT_EQ(crossover_after_gain(use(sys), 0, 10).status, MarginStatus::degenerate);
-  EXPECT_EQ(gain_for_phase(use(sys), 45, 0, 10).status, MarginStatus::degenerate);
+  EXPECT_EQ(crossover_after_gain(sys, 0, 10).status, MarginStatus::degenerate);
+  EXPECT_EQ(gain_for_phase(sys, 45, 0, 10).status, MarginStatus::degenerate);
 }
 
 // ---------------------------------------------------------------------------------------
