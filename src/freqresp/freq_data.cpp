@@ -72,7 +72,9 @@ void limits_finish(const SystemRecord& sys, const FreqSettings& settings, FreqDa
   }
   if (L.amp_max - L.amp_min < kMinAmpSpan) {
     L.amp_max += kAmpHeadroom;
-    L.amp_min = L.amp_max - kMinAmpSpan;
+    // A span of 8 to 10 dB would lose its lowest part below max - 10 after the
+    // headroom: the bottom stays where the curve needs it.
+    L.amp_min = std::min(L.amp_min, L.amp_max - kMinAmpSpan);
   }
   L.phase_max = std::min(L.phase_max, kPhaseTop);
   L.phase_min = std::max(L.phase_min, kPhaseBottom);

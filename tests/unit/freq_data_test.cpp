@@ -274,9 +274,11 @@ TEST(FreqResponseBuild, DiscreteSystemOnTheUnitCircle) {
   ASSERT_TRUE(freq_response_build(g, range(0.05, M_PI), d));
   EXPECT_NEAR(d.nyquist_curve.points[100].x, -1.0 / 3, 1e-6);
   const double top = kDb * std::log(0.5 / std::sqrt(1.25 - std::cos(0.05)));
-  // No asymptotes: the span of 9.5 dB is the curve's own, widened to 10 dB.
+  // No asymptotes: the span of 9.5 dB is the curve's own. It gets 2 dB of headroom,
+  // and its bottom stays at the curve's lowest point, 8.6859·ln(1/3) = -9.5424 dB,
+  // which a 10 dB span from the new top (top - 8) would cut off.
   EXPECT_NEAR(d.limits.amp_max, top + 2, 1e-4);
-  EXPECT_NEAR(d.limits.amp_min, top - 8, 1e-4);
+  EXPECT_NEAR(d.limits.amp_min, kDb * std::log(1.0 / 3), 1e-4);
 }
 
 TEST(FreqResponseBuild, ZeroOnTheUnitCircleStaysOutOfTheLimits) {
