@@ -11,6 +11,7 @@
 #include "tui/main_state.h"
 #include "system/quick_edit.h"
 #include "timeresp/expansion.h"
+#include "timeresp/expansion_note.h"
 #include "timeresp/time_entries.h"
 #include "timeresp/time_plot.h"
 #include "tui/menus.h"
@@ -69,6 +70,7 @@ void expansion_ensure(int entry) {
   pc::gotoxy(1, 23);
   expansion_compute();
   if (!response_expansion.expansion_failed) return;
+  expansion_failure_note();
   color_bright();
   pc::writeln(lang_b[10].view());
   color_normal();

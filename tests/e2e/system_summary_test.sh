@@ -89,4 +89,14 @@ summary type1 --poles "1 0.5" --discrete 0.5 --gain 0.25
 check_row type1 22 40 "Error constant Kv =  1.00000 s-1"
 summary type2 --poles "1 1" --zeros "0" --discrete 2
 check_row type2 22 40 "Error constant Ka =  0.25000 s-2"
+
+# Numbers too large for their fields take the exponent form within them: the pole
+# -1e200 in the 7 columns of a root, the coefficient a1 = 1e200 + 1 in those of a
+# coefficient, the sampling time 1e300 in its 6 columns before " sec".
+summary huge --poles "-1e200 -1" --discrete 1e300
+check_row huge 7 1 "P1 = -1E+200           │"
+check_row huge 5 51 "a2 =  1.00000 │"
+check_row huge 7 51 "a1 = 1.0E+200 │"
+check_row huge 9 51 "a0 = 1.0E+200 │"
+check_row huge 24 20 "Sampling time T = 1E+300 sec"
 finish

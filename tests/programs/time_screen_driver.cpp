@@ -13,6 +13,7 @@
 #include <string>
 
 #include "numeric/roots.h"
+#include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
 #include "shell/startup.h"
 #include "system/history.h"
@@ -97,7 +98,8 @@ void record_write(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  screen_program_start(argc, argv);
+  pc::platform_start(argc, argv);
+  screen_program_start();
   const char* description = std::getenv("KOVAL_TEST_SYSTEM");
   if (!description) bad_system("not set");
   current_system = system_parse(description);
