@@ -9,10 +9,9 @@
 #include "kit/range_prompt.h"
 #include "lang/language.h"
 #include "platform/console.h"
-#include "platform/frontend.h"
 #include "system/system_record.h"
+#include "tui/key_input.h"
 #include "tui/main_state.h"
-#include "tui/mouse_zones.h"
 #include "tui/screen_boxes.h"
 
 namespace {
@@ -24,14 +23,6 @@ constexpr int kFieldCol = 32, kFieldRow = 22, kPromptCol = 10, kResultClearCol =
 constexpr int kFieldWidth = 7, kFieldDecimals = 3;
 // The message where a row would stand: its frequency and then the text.
 constexpr int kPoleMessageSlot = 110;
-
-void key_or_click() {
-  ms_show();
-  while (!pc::keypressed() && !ms_event) pc::pump_wait(-1);
-  if (pc::keypressed() && pc::readkey() == 0) pc::readkey();
-  ms_event = false;
-  ms_hide();
-}
 
 // One result row at the cursor, or the frequency and why it has no value.
 void row_write(const FreqRowResult& r, double omega) {
@@ -53,12 +44,12 @@ void page_turn(int n) {
     color_key_label();
     pc::write(lang_b[56].view());
     color_normal();
-    key_or_click();
+    key_or_click_take();
     freq_header_write(lang_b[71].view());
     return;
   }
   if (n != kCaptionFirstPage && (n - kCaptionFirstPage) % kCaptionPage != 0) return;
-  key_or_click();
+  key_or_click_take();
   color_normal();
   pc::clrscr();
 }

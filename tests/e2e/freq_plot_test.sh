@@ -146,30 +146,32 @@ cursor_script() {
     "dump curve" "key +" "wait 300" "dump plus" "key Esc" "wait 300" "key F4" "wait 300" \
     "key Esc Esc Esc"
 }
-run_time "$SYS" "$(cursor_script Enter)"
-check_row curve 20 10 " ~   ="
-check_row curve 20 25 "rad/s"
-check_row curve 21 10 "Ampl ="
-check_row curve 21 23 "dB"
-check_row curve 22 10 "Phase="
-check_row curve 22 23 "°"
-w=$(number_at curve 20 16 8)
-near "Bode amplitude in dB" "$(number_at curve 21 16 6)" "$(db_at "$w")" 0.06
-near "Bode phase" "$(number_at curve 22 16 6)" "$(deg_at "$w")" 0.06
-near "Bode + step" "$(number_at plus 20 16 8)" "$(stepped "$w" 1)" 0.0002
-run_time "$SYS" "$(cursor_script 'Down Down Enter')"
-check_row curve 20 56 " ~   ="
-check_row curve 20 71 "rad/s"
-check_row curve 21 56 "Ampl ="
-check_row curve 22 56 "Phase="
-check_row curve 22 69 "°"
-w=$(number_at curve 20 62 8)
-near "Nyquist |G|" "$(number_at curve 21 62 8)" "$(mag_at "$w")" 0.0002
-near "Nyquist phase" "$(number_at curve 22 62 6)" "$(deg_at "$w")" 0.06
-near "Nyquist + step" "$(number_at plus 20 62 8)" "$(stepped "$w" 1)" 0.0002
-run_time "$SYS" "$(cursor_script 'Down Down Down Enter')"
-check_row curve 20 60 " ~ ="
-check_row curve 20 73 "rad/s"
-w=$(number_at curve 20 64 8)
-near "Nichols + step" "$(number_at plus 20 64 8)" "$(stepped "$w" 1)" 0.0002
+# band KIND SELECT LABEL_COL VALUE_COL: the cursor on the plot chosen by SELECT in the
+# plot menu; its labels, and its values checked against G at the frequency it shows.
+band() {
+  local kind=$1 lc=$3 vc=$4 w
+  run_time "$SYS" "$(cursor_script "$2")"
+  w=$(number_at curve 20 "$vc" 8)
+  near "$kind + step" "$(number_at plus 20 "$vc" 8)" "$(stepped "$w" 1)" 0.0002
+  if [ "$kind" = nichols ]; then
+    check_row curve 20 "$lc" " ~ ="
+    check_row curve 20 $((lc + 13)) "rad/s"
+    return
+  fi
+  check_row curve 20 "$lc" " ~   ="
+  check_row curve 20 $((lc + 15)) "rad/s"
+  check_row curve 21 "$lc" "Ampl ="
+  check_row curve 22 "$lc" "Phase="
+  check_row curve 22 $((lc + 13)) "°"
+  near "$kind phase" "$(number_at curve 22 "$vc" 6)" "$(deg_at "$w")" 0.06
+  if [ "$kind" = bode ]; then
+    check_row curve 21 $((lc + 13)) "dB"
+    near "bode amplitude in dB" "$(number_at curve 21 "$vc" 6)" "$(db_at "$w")" 0.06
+  else
+    near "nyquist |G|" "$(number_at curve 21 "$vc" 8)" "$(mag_at "$w")" 0.0002
+  fi
+}
+band bode Enter 10 16
+band nyquist 'Down Down Enter' 56 62
+band nichols 'Down Down Down Enter' 60 64
 finish
