@@ -69,44 +69,6 @@ class FreqCrosshair final : public FreeCrosshair {
   FreqPlot plot_;
 };
 
-class FreqCurveCursor final : public CurveCursor {
- public:
-  explicit FreqCurveCursor(FreqPlot plot) : plot_(plot) {}
-
-  void show() override {
-    const Band b = band_of(plot_);
-    const int r = band_row();
-    gtext_color_set(kBandColor);
-    put(b.value_col, r, pc::format_fixed(freq_visit.cursor_omega, 8, 4));
-    if (plot_ == FreqPlot::nichols) return;
-    if (plot_ == FreqPlot::nyquist) {
-      put(b.value_col, r + 1, real_format(cx_abs(value_.G), 8));
-    } else {
-      put(b.value_col, r + 1, pc::format_fixed(value_.db, 6, 1));
-    }
-    put(b.value_col, r + 2, pc::format_fixed(value_.phase_deg, 6, 1));
-  }
-
-  void step() override {
-    if (last_char == '+') freq_visit.cursor_omega *= cursor_step;
-    if (last_char == '-') freq_visit.cursor_omega /= cursor_step;
-  }
-
-  void finish() override {
-    if (key_line_mode) key_strip_restore(-kKeyStripSlot, 0, 0);
-    regions_free_all();
-  }
-
-  void locate(WorldPoint& point) override {
-    value_ = freq_cursor_eval(work_system, freq_visit.cursor_omega, plot_);
-    point = {value_.point_x, value_.point_y};
-  }
-
- private:
-  FreqPlot plot_;
-  FreqCursorValue value_{};
-};
-
 void band_prepare(FreqPlot plot) {
   if (key_line_mode) {
     key_strip_save(kKeyStripSlot);
@@ -118,6 +80,35 @@ void band_prepare(FreqPlot plot) {
 }
 
 }  // namespace
+
+void FreqCurveCursor::show() {
+  const Band b = band_of(plot_);
+  const int r = band_row();
+  gtext_color_set(kBandColor);
+  put(b.value_col, r, pc::format_fixed(freq_visit.cursor_omega, 8, 4));
+  if (plot_ == FreqPlot::nichols) return;
+  if (plot_ == FreqPlot::nyquist) {
+    put(b.value_col, r + 1, real_format(cx_abs(value_.G), 8));
+  } else {
+    put(b.value_col, r + 1, pc::format_fixed(value_.db, 6, 1));
+  }
+  put(b.value_col, r + 2, pc::format_fixed(value_.phase_deg, 6, 1));
+}
+
+void FreqCurveCursor::step() {
+  if (last_char == '+') freq_visit.cursor_omega *= cursor_step;
+  if (last_char == '-') freq_visit.cursor_omega /= cursor_step;
+}
+
+void FreqCurveCursor::finish() {
+  if (key_line_mode) key_strip_restore(-kKeyStripSlot, 0, 0);
+  regions_free_all();
+}
+
+void FreqCurveCursor::locate(WorldPoint& point) {
+  value_ = freq_cursor_eval(work_system, freq_visit.cursor_omega, plot_);
+  point = {value_.point_x, value_.point_y};
+}
 
 void freq_readout_cursor(FreqPlot plot, double omega_hi) {
   FreqCrosshair crosshair(plot);
