@@ -24,9 +24,14 @@ bool number_read(const RangePrompt& p, double& value,
     pc::gotoxy(col, row);
     const long double typed = real_read_help(p.width, p.decimals, value);
     if (edit_cancelled) break;
+<<<<<<< HEAD
     const double v = static_cast<double>(typed);
     if (std::isfinite(v) && accept(v)) {
       value = v;
+=======
+    if ((typed > 0 || !p.positive_only) && std::isfinite(static_cast<double>(typed))) {
+      range = static_cast<double>(typed);
+>>>>>>> main
       taken = true;
       break;
     }
