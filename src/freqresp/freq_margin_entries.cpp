@@ -29,7 +29,8 @@ bool value_ask(int title, int prompt, double& value) {
   p.prompt = lang_b[prompt].view();
   p.width = kFieldWidth;
   p.decimals = kFieldDecimals;
-  return number_read(p, value, [](double) { return true; });
+  p.positive_only = false;
+  return range_read(p, value);
 }
 
 void result_row_write(const FreqRow& row) {

@@ -21,9 +21,13 @@ struct Search {
 };
 
 Search found_or_not(const FreqSearchResult& r) {
-  if (r.degenerate) return {MarginStatus::degenerate, 0};
-  const bool found = r.ok && std::isfinite(r.w) && r.w > 0;
-  return {found ? MarginStatus::found : MarginStatus::not_found, r.w};
+  switch (r.status) {
+    case FreqSearchStatus::degenerate: return {MarginStatus::degenerate, 0};
+    case FreqSearchStatus::not_found: return {MarginStatus::not_found, 0};
+    case FreqSearchStatus::found: break;
+  }
+  const bool usable = std::isfinite(r.w) && r.w > 0;
+  return {usable ? MarginStatus::found : MarginStatus::not_found, r.w};
 }
 
 // The row at a frequency a search found; a pole there is no crossing of anything.

@@ -8,8 +8,7 @@
 #include "tui/menus.h"
 #include "tui/screen_boxes.h"
 
-bool number_read(const RangePrompt& p, double& value,
-                 const std::function<bool(double)>& accept) {
+bool range_read(const RangePrompt& p, double& range) {
   pc::gotoxy(p.col, p.row);
   color_bright();
   pc::write(p.prompt);
@@ -22,20 +21,14 @@ bool number_read(const RangePrompt& p, double& value,
   bool taken = false;
   for (;;) {
     pc::gotoxy(col, row);
-    const long double typed = real_read_help(p.width, p.decimals, value);
+    const long double typed = real_read_help(p.width, p.decimals, range);
     if (edit_cancelled) break;
-<<<<<<< HEAD
-    const double v = static_cast<double>(typed);
-    if (std::isfinite(v) && accept(v)) {
-      value = v;
-=======
     if ((typed > 0 || !p.positive_only) && std::isfinite(static_cast<double>(typed))) {
       range = static_cast<double>(typed);
->>>>>>> main
       taken = true;
       break;
     }
-    // The refused value the editor echoed goes before the message takes its place.
+    // The refused range the editor echoed goes before the message takes its place.
     pc::gotoxy(col, row);
     pc::clreol();
     unreadable_message_show(col + p.width, row);
@@ -44,8 +37,4 @@ bool number_read(const RangePrompt& p, double& value,
   help_enabled = help_before;
   esc_cancels = esc_before;
   return taken;
-}
-
-bool range_read(const RangePrompt& p, double& range) {
-  return number_read(p, range, [](double v) { return v > 0; });
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string_view>
 
 // The range a table or a plot covers, asked at (col, row) after the prompt in the bright
@@ -15,8 +14,3 @@ struct RangePrompt {
   bool positive_only = true;
 };
 bool range_read(const RangePrompt& prompt, double& range);
-
-// The same prompt for any number the caller's test accepts (a finite value always
-// required); what is refused is asked again with the unreadable-entry message.
-bool number_read(const RangePrompt& prompt, double& value,
-                 const std::function<bool(double)>& accept);
