@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "freqresp/freq_data.h"
 #include "numeric/complex.h"
 #include "system/system_record.h"
 
@@ -26,11 +27,6 @@ struct FreqRowResult {
   FreqRowStatus status = FreqRowStatus::ok;
   FreqRow row;
 };
-
-// Past this modulus the value stands for a pole hit by ω: the evaluation puts a tiny
-// divisor in for an exact zero of the denominator, which gives some 1e30 times the
-// numerator, and no row could show that as a number.
-constexpr double kPoleModulus = 1e12;
 
 // No frequency response at all: every numerator or every denominator coefficient is
 // zero, or a discrete system's gain is zero (its unit-circle values are then all 0).

@@ -134,6 +134,25 @@ check_row contours_nichols 3 8 "M= 1.30=  2.3 dB"
 check_row contours_nichols 4 8 "N= -60.0 degrees"
 golden freq_nyquist_contours contours
 
+# Exact curves hidden (option 6): the Bode plot shows its axes alone, A draws the
+# asymptote, and R the exact curve again over the same picture as before.
+run_time "$SYS" "
+key Up Enter
+key Down Down Down Down Down Enter
+key Enter
+key Esc Esc
+key Up Enter
+key Enter
+wait 100
+dump hidden
+key R
+wait 100
+dump hidden_r
+key Esc Esc Esc"
+check "hidden status" "$RUN_STATUS" 0
+differs "exact curve hidden" amplitude hidden
+same_image "R draws the hidden curve" amplitude hidden_r
+
 # The read-out cursor. G = 20/((s+1)(s+2)(s+5)): |G| = 20/(√(1+ω²)√(4+ω²)√(25+ω²)),
 # phase -(atan ω + atan(ω/2) + atan(ω/5)). + multiplies ω by (50/0.1)^(1/200) =
 # 1.031563.

@@ -170,4 +170,41 @@ check_row not_below 4 53 "Lowest frequency"
 check_row not_below 5 50 "must be below the highest"
 check_row not_positive 5 50 "must be above 0"
 check_row from_half 4 1 "     0.500"
+
+# A gain of zero leaves no frequency response: the table and the plots say so on a
+# cleared screen until Enter, and the screen's menu comes back.
+run_time "s K=0 p=-1" '
+key Enter
+dump no_response
+key Enter
+dump menu_back
+key Down Down Down Down Down Enter
+dump no_plots
+key Enter
+key Esc'
+check "zero gain status" "$RUN_STATUS" 0
+check_row no_response 12 5 "All coefficients of a polynomial are zero: no frequency response"
+check_row menu_back 3 1 "Frequency response of the current system"
+check_row no_plots 12 5 "All coefficients of a polynomial are zero: no frequency response"
+
+# A quick edit after the table: the pole -1 of 1/(s+1) becomes -2, the new system is
+# made current and the table runs again at once on it, over the same range (its
+# second page, ω = 20 alone, is turned before the edit).
+# The editor keeps the gain of the time-constant form, so G becomes 1/(1 + s/2) =
+# 2/(s+2). At ω = 0.1: 2(2 - 0.1j)/4.01 = 0.9975 - 0.0499j, |G| = 2/√4.01 = 0.9988,
+# 8.6859·ln 0.9988 = -0.01 dB, -atan 0.05 = -2.9°; Kp stays 1.
+run_time "s K=1 p=-1" '
+key Enter
+key Enter
+key F6
+type "p"
+type "-2"
+key Enter
+key F6
+dump edited
+key Esc Esc Esc'
+check "quick edit status" "$RUN_STATUS" 0
+check_row edited 1 10 "Table of the frequency response"
+check_row edited 4 1 "     0.100       0.9975      -0.0499       0.9988       -0.01        -2.9"
+check "edited system kept" "$(field poles)" "1 -2.0000:0.0000"
 finish

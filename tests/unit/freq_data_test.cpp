@@ -281,6 +281,19 @@ TEST(FreqResponseBuild, DiscreteSystemOnTheUnitCircle) {
   EXPECT_NEAR(d.limits.amp_min, kDb * std::log(1.0 / 3), 1e-4);
 }
 
+TEST(FreqResponseBuild, PoleOnTheAxisStaysOutOfTheLimits) {
+  // 1/(s²+1) from 1 rad/s: the first sample lands on the pole, where the evaluation
+  // gives some 1e30. The limits come from the others; the next sample is at
+  // r = 10^(1/99), where G = 1/(1 - r²) = -20.998 (26.44 dB).
+  FreqData d;
+  const SystemRecord g = system_from_roots({{0, 1}, {0, -1}}, {}, 1);
+  ASSERT_TRUE(freq_response_build(g, range(1, 10), d));
+  const double r = std::pow(10.0, 1.0 / 99);
+  EXPECT_NEAR(d.limits.amp_max, kDb * std::log(1 / (r * r - 1)), 1e-3);
+  EXPECT_NEAR(d.limits.re_min, 1 / (1 - r * r), 1e-3);
+  EXPECT_GT(d.amplitude_curve.points[1].y, 500);  // the curve itself still rises there
+}
+
 TEST(FreqResponseBuild, ZeroOnTheUnitCircleStaysOutOfTheLimits) {
   // 0.25(z+1)/z²: the last sample lands on the zero at z = -1, where |G| = 0.
   FreqData d;
