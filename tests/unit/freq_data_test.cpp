@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -533,6 +534,24 @@ TEST(FreqCursor, FrequencyFromAPointOfThePlot) {
   EXPECT_NEAR(freq_cursor_from_point(FreqPlot::nichols, -135, kDb * std::log(mag), omega_hi), 1, 1e-2);
   // |G| never reaches +14 dB: the search cannot succeed and the cursor goes to 0.1·ω_hi.
   EXPECT_EQ(freq_cursor_from_point(FreqPlot::nyquist, 5, 0, omega_hi), 0.1 * omega_hi);
+}
+
+TEST(FreqCursor, APointOnOneOfSeveralCrossingsOfItsAmplitude) {
+  // 2 / ((s + 1)(s²/100 + 0.01·s + 1)) is at 0 dB near √3 and twice more around its
+  // resonance at 10 rad/s. A Nyquist point at the first crossing, G(jw) there from the
+  // closed form, gives that w back, not one of the others with the same amplitude.
+  work_system = SystemRecord{};
+  work_system.den = {1, 1.01, 0.02, 0.01};
+  work_system.num = {2};
+  const auto G = [](double w) {
+    const std::complex<double> s(0, w);
+    return 2.0 / ((s + 1.0) * (s * s / 100.0 + 0.01 * s + 1.0));
+  };
+  double a = 1, b = 3;  // |G| falls through 1 in between
+  for (int k = 0; k < 200; ++k) ((std::abs(G(0.5 * (a + b))) > 1) ? a : b) = 0.5 * (a + b);
+  const double w = 0.5 * (a + b);
+  const std::complex<double> p = G(w);
+  EXPECT_NEAR(freq_cursor_from_point(FreqPlot::nyquist, p.real(), p.imag(), 20), w, 2e-3 * w);
 }
 
 }  // namespace
