@@ -26,6 +26,7 @@ struct Driver {
 
 Driver g;
 bool g_front_end_mouse = false;
+uint64_t g_button_looks = 0;
 
 void reset_state() {
   const bool inst = g.installed;
@@ -72,6 +73,7 @@ void hide() {
 }
 
 void state(int& buttons, int& x, int& y) {
+  ++g_button_looks;
   buttons = g.installed ? g.buttons : 0;
   x = g.x;
   y = g.y;
@@ -85,6 +87,7 @@ void move_to(int x, int y) {
 }
 
 void release_info(int button, int& buttons, int& count, int& x, int& y) {
+  ++g_button_looks;
   buttons = g.buttons;
   if (button < 0 || button > 2) {
     count = x = y = 0;
@@ -177,6 +180,8 @@ void graphics_cursor_hot_spot(int& x, int& y) {
 }
 
 uint64_t pointer_generation() { return g.generation; }
+
+uint64_t button_looks() { return g_button_looks; }
 
 bool enabled_by_setting() { return setting_or("KOVAL_MOUSE", "on") != "off"; }
 

@@ -50,6 +50,8 @@ int coordinate_height();
 const uint16_t* graphics_cursor_masks();  // 32 words
 void graphics_cursor_hot_spot(int& x, int& y);
 uint64_t pointer_generation();  // changes when anything the pointer shows changed
+// How often the program asked for the buttons (functions 3 and 6) so far.
+uint64_t button_looks();
 
 // Presence from the KOVAL_MOUSE setting and the front end; state reset.
 void init(bool front_end_has_mouse);

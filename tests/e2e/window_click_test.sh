@@ -25,4 +25,20 @@ check "presses and releases" "$(cat "$KOVAL_E2E_WORK/clicks.txt")" "press 20 10 
 release 20 10 0
 press 41 13 1
 release 41 13 0"
+
+# The same quick clicks for a program that looks at the buttons every 5 ms, as a plot's
+# cross-hair does: the button is seen down once for each click.
+(cd "$KOVAL_DIST_DIR" && KOVAL_FRONTEND=sdl "$KOVAL_BIN_DIR/mouse_clicks" "$KOVAL_E2E_WORK/polled.txt" poll) &
+prog=$!
+wait_window
+sleep 0.5
+click 20 10
+click 41 13
+xdotool key Escape
+wait_exit $prog
+check "polled: exit status" "$?" 0
+check "polled: each click seen" "$(cat "$KOVAL_E2E_WORK/polled.txt")" "down 20 10
+up 20 10
+down 41 13
+up 41 13"
 finish

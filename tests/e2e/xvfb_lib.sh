@@ -21,11 +21,11 @@ export DISPLAY=:$(tr -d '[:space:]' < "$KOVAL_E2E_WORK/display")
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
-# wait_window: sets wid to the program's window (15 s at most: a loaded machine is
+# wait_window: sets wid to the program's window (30 s at most: a loaded machine is
 # slow to start a program under the sanitizers). Without a window the test ends here.
 wait_window() {
   wid=""
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     wid=$(xdotool search --name KOVAL 2> /dev/null | head -1)
     [ -n "$wid" ] && break
     sleep 0.1

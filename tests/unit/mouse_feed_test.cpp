@@ -1,6 +1,6 @@
-// Mouse events on their way to the driver: a release that arrives in the same pump as
-// its button's press waits for the next pump, so a program that looks at the buttons
-// between pumps sees the button down once.
+// Mouse events on their way to the driver: the release of a button just pressed waits
+// until the program has looked at the buttons or the hold time is over, so a program
+// that looks at the buttons between waits sees the button down once.
 #include "platform/frontend/common/mouse_feed.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ struct FeedCase {
   const char* name;
   int held_before;         // buttons already down at the driver
   std::vector<Ev> events;  // all arriving before the first pump
-  // The driver's buttons after each pump, until nothing is left.
+  // The driver's buttons as the program sees them after each pump (it looks once a
+  // pump), until nothing is left.
   std::vector<int> buttons_after_pump;
 };
 
@@ -41,25 +42,28 @@ TEST(MouseFeedTest, EachPumpLetsTheProgramSeeEveryPress) {
     pc::mouse::init(true);
     int b = 0;
     pc::MouseFeed feed;
+    const uint64_t now = 1000;  // no time passes: only the program's looks let go
     if (c.held_before != 0) {
       feed.push(6, 6, c.held_before);
-      ASSERT_TRUE(feed.deliver());
+      ASSERT_TRUE(feed.deliver(now - pc::MouseFeed::kHoldMs));
     }
     for (const Ev& e : c.events) feed.push(e.x, e.y, e.buttons);
     std::vector<int> seen;
     while (feed.pending()) {
-      ASSERT_TRUE(feed.deliver());
+      ASSERT_TRUE(feed.deliver(now));
       int x = 0, y = 0;
       pc::mouse::state(b, x, y);
       seen.push_back(b);
       ASSERT_LE(seen.size(), c.events.size()) << "the feed never empties";
     }
     EXPECT_EQ(seen, c.buttons_after_pump);
-    EXPECT_FALSE(feed.deliver());  // nothing left: no input
+    EXPECT_FALSE(feed.deliver(now));  // nothing left: no input
   }
 }
 
-TEST(MouseFeedTest, AClickHeldBackStillReachesTheHandlerInOrder) {
+// A program that takes its clicks from the handler and never looks at the buttons gets
+// the release once the hold time is over, and a wait knows when that is.
+TEST(MouseFeedTest, AHeldReleaseGoesWhenTheHoldIsOver) {
   pc::mouse::init(true);
   static std::vector<int> conditions;
   conditions.clear();
@@ -68,11 +72,16 @@ TEST(MouseFeedTest, AClickHeldBackStillReachesTheHandlerInOrder) {
   pc::MouseFeed feed;
   feed.push(100, 50, L);
   feed.push(100, 50, 0);
-  feed.deliver();
+  ASSERT_TRUE(feed.deliver(2000));
+  // init centres the pointer at (320, 100): the press is also a move.
   EXPECT_EQ(conditions, std::vector<int>{pc::mouse::kLeftPressed | pc::mouse::kMoved});
-  feed.deliver();
+  EXPECT_EQ(feed.until_release(2000 + 20), static_cast<int64_t>(pc::MouseFeed::kHoldMs) - 20);
+  EXPECT_FALSE(feed.deliver(2000 + pc::MouseFeed::kHoldMs - 1));
+  EXPECT_EQ(feed.until_release(2000 + pc::MouseFeed::kHoldMs), 0);
+  EXPECT_TRUE(feed.deliver(2000 + pc::MouseFeed::kHoldMs));
   EXPECT_EQ(conditions, (std::vector<int>{pc::mouse::kLeftPressed | pc::mouse::kMoved,
                                           pc::mouse::kLeftReleased}));
+  EXPECT_EQ(feed.until_release(2000 + pc::MouseFeed::kHoldMs), -1);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ class SdlFrontEnd final : public FrontEnd {
     const uint64_t start = now_ms();
     wait_ms = pacer_.wait_ms(wait_ms, now_us(), !(what_is_shown() == shown_at_end_));
     // Events held back by the last pump go first; they are this pump's input.
-    bool delivered = mouse_.deliver();
+    bool delivered = mouse_.deliver(now_ms());
     if (!delivered) delivered = drain();
     for (;;) {
       present_if_needed();
@@ -149,6 +149,14 @@ class SdlFrontEnd final : public FrontEnd {
       // Sleep until an event, the next cursor blink (when a cursor blinks) or the end of
       // the wait.
       if (blinking()) left = std::min<int64_t>(left, kBlinkMs - static_cast<int64_t>(now_ms() % kBlinkMs));
+      // A held release goes when its time is up, even with no event to wake us.
+      if (const int64_t hold = mouse_.until_release(now_ms()); hold >= 0) {
+        if (hold == 0) {
+          delivered = mouse_.deliver(now_ms());
+          continue;
+        }
+        left = std::min(left, hold);
+      }
       SDL_Event ev;
       const bool got =
           SDL_WaitEventTimeout(&ev, static_cast<int>(std::min(left, kSignalCheckMs)));
@@ -173,7 +181,7 @@ class SdlFrontEnd final : public FrontEnd {
     bool delivered = false;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) delivered = handle(ev) || delivered;
-    return mouse_.deliver() || delivered;
+    return mouse_.deliver(now_ms()) || delivered;
   }
 
   uint64_t now_us() const {

@@ -75,7 +75,7 @@ class TerminalFrontEnd final : public FrontEnd {
     const uint64_t start = now_ms();
     const int64_t budget = pacer_.wait_ms(wait_ms, now_us(), !(current_state() == state_at_end_));
     // Mouse events held back by the last pump are this pump's input.
-    bool delivered = mouse_.deliver();
+    bool delivered = mouse_.deliver(now_ms());
     for (;;) {
       if (delivered) break;
       if (session_->take_resumed()) on_resize();
@@ -84,6 +84,14 @@ class TerminalFrontEnd final : public FrontEnd {
       const int64_t left = budget < 0 ? -1 : std::max<int64_t>(0, budget - elapsed);
       int64_t timeout = left;
       if (until_show >= 0 && (timeout < 0 || until_show < timeout)) timeout = until_show;
+      // A held release goes when its time is up, even with nothing read to wake us.
+      if (const int64_t hold = mouse_.until_release(now_ms()); hold >= 0) {
+        if (hold == 0) {
+          delivered = mouse_.deliver(now_ms());
+          continue;
+        }
+        if (timeout < 0 || hold < timeout) timeout = hold;
+      }
       delivered = read_and_deliver(static_cast<int>(std::min<int64_t>(timeout, 1 << 30)));
       if (delivered || !layout_.fits || left == 0) break;
       if (budget >= 0 && static_cast<int64_t>(now_ms() - start) >= budget) break;
@@ -135,7 +143,7 @@ class TerminalFrontEnd final : public FrontEnd {
       if (n == kMaxBurst || !(ev = session_->read(0))) break;
     }
     flush_keys();
-    return mouse_.deliver() || delivered;
+    return mouse_.deliver(now_ms()) || delivered;
   }
 
   void queue_mouse(const MouseReport& r) {
