@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rootlocus/locus_branches.h"
 #include "rootlocus/locus_landmarks.h"
 #include "rootlocus/long_poly.h"
 #include "test_systems.h"
@@ -125,6 +126,74 @@ TEST(LocusLandmarks, DoublePoleSharesItsDepartures) {
       landmarks_of(system_from_roots({{0, 1}, {0, -1}, {0, 1}, {0, -1}}, {}, 1));
   ASSERT_EQ(l.angle_count, 1);
   EXPECT_NEAR(l.angles[0].degrees, 0, 1e-9);
+}
+
+}  // namespace
+
+
+namespace {
+
+// Every sample of every present branch is a root of den + K·num at its gain.
+void expect_roots_of_closed_loop(const SystemRecord& s, const LocusBranches& b) {
+  for (int i = 0; i < b.count; ++i)
+    for (int j = 0; j < b.branch_count; ++j) {
+      if (!b.present[i][j]) continue;
+      const Complex z = b.root[i][j];
+      LongPoly d, nm;
+      for (int k = 0; k <= s.pole_count; ++k) d.c[k] = s.den[k];
+      for (int k = 0; k <= s.zero_count; ++k) nm.c[k] = s.num[k];
+      const LongComplex x(z.re, z.im);
+      const LongComplex v = d.at(x) + static_cast<long double>(b.gain[i]) * nm.at(x);
+      const long double size = std::abs(d.at(std::abs(x) + 1.0L)) + std::fabs(b.gain[i]) * std::abs(nm.at(std::abs(x) + 1.0L));
+      ASSERT_LT(static_cast<double>(std::abs(v) / size), 1e-6) << "sample " << i << " branch " << j;
+    }
+}
+
+TEST(LocusBranches, ThirdOrderBranchesAreContinuous) {
+  // 1/(s(s + 1)(s + 2)): three branches from 0, −1 and −2; the two from 0 and −1 meet at
+  // −0.4226 and leave the axis; the grid is fine enough that no step jumps far.
+  const SystemRecord s = system_from_roots({{0, 0}, real_root(-1), real_root(-2)}, {}, 1);
+  const LocusBranches b = locus_branches(s.den, s.pole_count, s.num, s.zero_count, 1);
+  ASSERT_EQ(b.branch_count, 3);
+  EXPECT_FALSE(b.failed);
+  expect_roots_of_closed_loop(s, b);
+  EXPECT_EQ(b.gain[0], 0);
+  for (int i = 1; i < b.count; ++i) {
+    EXPECT_GT(b.gain[i], b.gain[i - 1]);
+    for (int j = 0; j < 3; ++j) {
+      const Complex a = b.root[i - 1][j], c = b.root[i][j];
+      // Near the breakaway point the roots move like the square root of the gain step,
+      // so the bound is the refinement's share with a margin.
+      EXPECT_LT(std::hypot(a.re - c.re, a.im - c.im), 0.2) << i << " " << j;
+    }
+  }
+  // The branch from −2 stays real and goes left; the far end is outside the plot.
+  int left = -1;
+  for (int j = 0; j < 3; ++j)
+    if (b.root[0][j].re == -2) left = j;
+  ASSERT_GE(left, 0);
+  EXPECT_EQ(b.root[b.count - 1][left].im, 0);
+  EXPECT_LT(b.root[b.count - 1][left].re, -2 * b.scale);
+}
+
+TEST(LocusBranches, MoreZerosThanPolesComeFromInfinity) {
+  // (s + 1)(s + 2)/(s + 3): at K = 0 one root (−3); for K > 0 two roots, one of them
+  // arriving from infinity.
+  const SystemRecord s = system_from_roots({real_root(-3)}, {real_root(-1), real_root(-2)}, 1);
+  const LocusBranches b = locus_branches(s.den, s.pole_count, s.num, s.zero_count, 1);
+  ASSERT_EQ(b.branch_count, 2);
+  EXPECT_EQ(b.present[0][0] + b.present[0][1], 1);
+  EXPECT_TRUE(b.present[b.count - 1][0] && b.present[b.count - 1][1]);
+  expect_roots_of_closed_loop(s, b);
+}
+
+TEST(LocusBranches, ComplementaryLocusGoesTheOtherWay) {
+  // 1/(s + 1) with K < 0: the root 1·(−1) − K... s = −1 − K moves right.
+  const SystemRecord s = system_from_roots({real_root(-1)}, {}, 1);
+  const LocusBranches b = locus_branches(s.den, s.pole_count, s.num, s.zero_count, -1);
+  EXPECT_LT(b.gain[b.count - 1], 0);
+  EXPECT_GT(b.root[b.count - 1][0].re, 0);
+  expect_roots_of_closed_loop(s, b);
 }
 
 }  // namespace
