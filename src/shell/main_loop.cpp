@@ -10,6 +10,7 @@
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "rootlocus/rootlocus_screen.h"
 #include "stability/stability_screen.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
@@ -141,7 +142,10 @@ void main_entries_run() {
     edit_allowed = false;
   }
   if (main_choice == 2) time_screen();
-  if (main_choice == 3) unavailable_screen();
+  if (main_choice == 3) {
+    rootlocus_screen();
+    edit_allowed = false;
+  }
   if (main_choice == 4) unavailable_screen();
   if (main_choice == 5) {
     feedback_entry();

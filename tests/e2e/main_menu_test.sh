@@ -152,16 +152,16 @@ key S-F9
 dump s4
 key S-F9
 dump s3
-key F9 F9
-dump f5
 key F10
 dump menu
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-for d in s5:5 s4:4 s3:3 f5:5; do
+for d in s5:5 s4:4; do
   t=$(lang_text "M1.${d#*:}")
   check_row "${d%:*}" 1 "$(centred_col "$t")" "$t"
 done
+# Entry 3 is the root-locus screen: its own menu.
+check_row s3 6 21 "$(lang_text M12.1)"
 check "F10 back to entry 1" "$(selected_entry menu)" 1
 
 # --- leaving -------------------------------------------------------------------------
