@@ -93,14 +93,27 @@ void locus_world(const LocusData& d, bool discrete) {
   world_select(1);
 }
 
+// A polyline of any length through the plot layer's curves of at most 100 points and at
+// least 3; pieces overlap by a point (or two, for a short last piece).
 void polyline(const Complex* z, int n) {
+  if (n < 2) return;
+  Complex three[3];
+  if (n == 2) {
+    three[0] = z[0];
+    three[1] = {(z[0].re + z[1].re) / 2, (z[0].im + z[1].im) / 2};
+    three[2] = z[1];
+    z = three;
+    n = 3;
+  }
   PointArray points;
-  for (int first = 0; first + 1 < n; first += kPointCapacity - 1) {
+  for (int first = 0; first + 1 < n;) {
+    if (n - first < 3) first = n - 3;
     const int count = std::min(kPointCapacity, n - first);
     for (int i = 0; i < count; ++i)
       points.point(i + 1) = {static_cast<float>(z[first + i].re), static_cast<float>(z[first + i].im)};
     axes_area_mark = true;
     curve_draw(points, 1, -count, 0, 0, 0);
+    first += count - 1;
   }
 }
 
