@@ -223,7 +223,9 @@ void landmarks_draw(const LocusLandmarks& l, bool discrete) {
   axes_area_restore();
 }
 
-void picture_draw() {
+}  // namespace
+
+void locus_picture_draw() {
   const LocusData& d = locus_data_ensure();
   const bool discrete = work_system.discrete;
   window_reset(1, 0, 0, graphics_max_column, graphics_max_y - bottom_reserve());
@@ -247,7 +249,6 @@ void picture_draw() {
   gtext_color_set(15);
 }
 
-}  // namespace
 
 double locus_pending_gain = 0;
 bool locus_adoption_pending = false;
@@ -256,7 +257,7 @@ void locus_plot() {
   help_section = 1;
   locus_adoption_pending = false;
   PlotSession session;
-  session.draw = picture_draw;
+  session.draw = locus_picture_draw;
   session.cursor = locus_readout_cursor;
   session.on_changed = [] {
     system_copy(current_system, work_system);

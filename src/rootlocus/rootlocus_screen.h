@@ -37,3 +37,5 @@ void locus_plot();
 void locus_landmarks_page();
 void locus_closed_loop_page();
 void locus_readout_cursor();
+// The plot itself, on the graphics screen in use.
+void locus_picture_draw();
