@@ -197,3 +197,58 @@ TEST(LocusBranches, ComplementaryLocusGoesTheOtherWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Systems at the edges of what the locus handles: every number it returns is finite.
+TEST(RootLocusEdges, FiniteForEverySystem) {
+  struct Case {
+    std::string name;
+    SystemRecord sys;
+  };
+  const std::vector<Case> cases = {
+      {"no_poles", system_from_roots({}, {}, 2)},
+      {"cancelled_pair", system_from_roots({real_root(-1)}, {real_root(-1)}, 1)},
+      {"more_zeros", system_from_roots({real_root(-3)}, {real_root(-1), real_root(-2)}, 1)},
+      {"degree_drop", system_from_roots({real_root(-1)}, {real_root(-2)}, 1)},
+      {"quadruple_pole", system_from_roots({real_root(-1), real_root(-1), real_root(-1), real_root(-1)}, {}, 1)},
+      {"integrators", system_from_roots({{0, 0}, {0, 0}}, {}, 1)},
+      {"discrete_pole_at_one", system_from_roots({real_root(1)}, {}, 1, true, 0.1)},
+  };
+  auto finite = [](Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); };
+  for (const Case& c : cases) {
+    for (bool negative : {false, true}) {
+      const LocusLandmarks l = landmarks_of(c.sys, negative);
+      EXPECT_TRUE(std::isfinite(l.centroid)) << c.name;
+      for (int i = 0; i < l.break_count; ++i)
+        EXPECT_TRUE(finite(l.breaks[i].point) && std::isfinite(l.breaks[i].gain)) << c.name;
+      for (int i = 0; i < l.crossing_count; ++i)
+        EXPECT_TRUE(finite(l.crossings[i].point) && std::isfinite(l.crossings[i].gain)) << c.name;
+      for (int i = 0; i < l.angle_count; ++i) EXPECT_TRUE(std::isfinite(l.angles[i].degrees)) << c.name;
+      const LocusBranches b = locus_branches(c.sys.den, c.sys.pole_count, c.sys.num,
+                                             c.sys.zero_count, negative ? -1 : 1);
+      for (int i = 0; i < b.count; ++i)
+        for (int j = 0; j < b.branch_count; ++j) {
+          if (b.present[i][j]) {
+            ASSERT_TRUE(finite(b.root[i][j])) << c.name << " " << i;
+          }
+        }
+    }
+  }
+}
+
+TEST(RootLocusEdges, DegreeDropIsAStableRangeEnd) {
+  // (s + 2)/(s + 1): (1 + K)s + (1 + 2K): stable for K > −0.5 and for K < −1; with
+  // K > 0 alone, for every K.
+  const SystemRecord s = system_from_roots({real_root(-1)}, {real_root(-2)}, 1);
+  const LocusLandmarks pos = landmarks_of(s, false);
+  ASSERT_EQ(pos.stable_count, 1);
+  EXPECT_TRUE(pos.stable[0].hi_unbounded);
+  const LocusLandmarks both = landmarks_of(s, true);
+  ASSERT_EQ(both.stable_count, 2);
+  EXPECT_TRUE(std::isinf(both.stable[0].lo));
+  EXPECT_NEAR(both.stable[0].hi, -1, 1e-12);
+  EXPECT_NEAR(both.stable[1].lo, -0.5, 1e-12);
+}
+
+}  // namespace
