@@ -18,7 +18,6 @@
 #include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
-#include "tui/navigation.h"
 #include "tui/screen_boxes.h"
 
 int history_index = 0;

@@ -95,6 +95,24 @@ shows d0 S2 -2 "$(current 3)"
 shows e0 S2 -9 "$(current 4)"
 shows e1 S2 -2 "$(earlier 1 4)"
 
+# The navigation keys leave the browser: F9 straight on to the input menu, F10 and Esc
+# to the main menu; a click on the PgDn item of row 1 acts as the key.
+run_koval "$(systems 2)
+click 3 1
+dump clicked
+key F9
+dump f9
+key Esc Down Down Down Down Down Down Enter F10
+dump f10
+key Down Down Down Down Down Down Enter Esc
+dump esc
+key A-X" English
+check "navigation: status" "$RUN_STATUS" 0
+shows clicked S1 -1 "$(earlier 1 1)"
+check_row f9 1 7 "Input: define a new system"
+check_row f10 1 17 "$(lang_text B25)"
+check_row esc 1 17 "$(lang_text B25)"
+
 # Deleting the only kept system: back to the current one with none kept; PgDn stays.
 run_koval "$(systems 2)
 key PgDn Del Y

@@ -90,6 +90,16 @@ check "Enter: history" "$(field history_count)" 1
 check "Enter: history keeps A" "$(field history1.name)" "A"
 check "Enter: working directory" "$(field working_dir)" "$W"
 
+# With the mouse: a click on a row moves the bar there, the Enter button loads that file.
+edit "" "$to_sys
+click 40 13
+dump clicked
+click 64 12
+key Enter Esc"
+check "click: status" "$RUN_STATUS" 0
+check "click: bar on row 3" "$(attrs clicked 13 36 1)$(attrs clicked 11 36 1)" "2F30"
+check "click: loaded S03" "$(field name)" "S03"
+
 # A directory that does not exist: the error box, the shown directory stays.
 edit "" "$to_sys
 key D
