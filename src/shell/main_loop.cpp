@@ -17,6 +17,7 @@
 #include "system/quick_edit.h"
 #include "system/system_accept.h"
 #include "system/system_record.h"
+#include "freqresp/freq_screen.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
@@ -147,7 +148,7 @@ void main_entries_run() {
     rootlocus_screen();
     edit_allowed = false;
   }
-  if (main_choice == 4) unavailable_screen();
+  if (main_choice == 4) freq_screen();
   if (main_choice == 5) {
     feedback_entry();
     edit_allowed = false;
