@@ -57,6 +57,7 @@ struct SampleValues {
   Complex G;
   double mag;
   Bounds amp, phase;
+  bool in_limits;
 };
 
 // G at ω as the curves sample it; false for a degenerate system.
@@ -69,13 +70,15 @@ bool value_at(const SystemRecord& sys, double omega, Complex& G) {
   return tf_value_poly(sys.den, sys.num, Complex{0, omega}, G);
 }
 
-// lo and hi widened by the samples' values of one kind, as doubles (moduli below
-// kTinyModulus left out where skip_tiny). Only a sample whose bounds reach beyond every
+// lo and hi widened by the samples' values of one kind, as doubles (samples out of the
+// limits, and moduli below kTinyModulus where skip_tiny, left out). Only a sample whose bounds reach beyond every
 // other's can hold the least or the greatest value, so only those are formed exactly.
 void sample_limits(const SampleValues* v, Bounds SampleValues::*kind,
                    long double (*exact)(Complex, double), double& lo, double& hi,
                    bool skip_tiny) {
-  const auto counts = [&](int k) { return !skip_tiny || v[k].mag >= kTinyModulus; };
+  const auto counts = [&](int k) {
+    return v[k].in_limits && (!skip_tiny || v[k].mag >= kTinyModulus);
+  };
   long double lowest_hi = INFINITY, highest_lo = -INFINITY;
   for (int k = 1; k <= kFreqSamples; ++k) {
     if (!counts(k)) continue;
@@ -111,7 +114,9 @@ void limits_finish(const SystemRecord& sys, const FreqSettings& settings, FreqDa
   }
   if (L.amp_max - L.amp_min < kMinAmpSpan) {
     L.amp_max += kAmpHeadroom;
-    L.amp_min = L.amp_max - kMinAmpSpan;
+    // A span of 8 to 10 dB would lose its lowest part below max - 10 after the
+    // headroom: the bottom stays where the curve needs it.
+    L.amp_min = std::min(L.amp_min, L.amp_max - kMinAmpSpan);
   }
   L.phase_max = std::min(L.phase_max, kPhaseTop);
   L.phase_min = std::max(L.phase_min, kPhaseBottom);
@@ -182,6 +187,10 @@ bool freq_response_build(const SystemRecord& sys, const FreqSettings& settings,
     data.phase_curve.points[k] = FreqPoint{x, P};
     data.nyquist_curve.points[k] = FreqPoint{static_cast<float>(s.G.re), static_cast<float>(s.G.im)};
     data.nichols_curve.points[k] = FreqPoint{P, A};
+    // A sample on a pole of the frequency axis stays out of the limits, as one on a
+    // zero does: the rest of the curve keeps a readable range.
+    s.in_limits = !(s.mag > kPoleModulus);
+    if (!s.in_limits) continue;
     widen(s.G.re, L.re_min, L.re_max);
     widen(s.G.im, L.im_min, L.im_max);
   }

@@ -275,9 +275,24 @@ TEST(FreqResponseBuild, DiscreteSystemOnTheUnitCircle) {
   ASSERT_TRUE(freq_response_build(g, range(0.05, M_PI), d));
   EXPECT_NEAR(d.nyquist_curve.points[100].x, -1.0 / 3, 1e-6);
   const double top = kDb * std::log(0.5 / std::sqrt(1.25 - std::cos(0.05)));
-  // No asymptotes: the span of 9.5 dB is the curve's own, widened to 10 dB.
+  // No asymptotes: the span of 9.5 dB is the curve's own. It gets 2 dB of headroom,
+  // and its bottom stays at the curve's lowest point, 8.6859·ln(1/3) = -9.5424 dB,
+  // which a 10 dB span from the new top (top - 8) would cut off.
   EXPECT_NEAR(d.limits.amp_max, top + 2, 1e-4);
-  EXPECT_NEAR(d.limits.amp_min, top - 8, 1e-4);
+  EXPECT_NEAR(d.limits.amp_min, kDb * std::log(1.0 / 3), 1e-4);
+}
+
+TEST(FreqResponseBuild, PoleOnTheAxisStaysOutOfTheLimits) {
+  // 1/(s²+1) from 1 rad/s: the first sample lands on the pole, where the evaluation
+  // gives some 1e30. The limits come from the others; the next sample is at
+  // r = 10^(1/99), where G = 1/(1 - r²) = -20.998 (26.44 dB).
+  FreqData d;
+  const SystemRecord g = system_from_roots({{0, 1}, {0, -1}}, {}, 1);
+  ASSERT_TRUE(freq_response_build(g, range(1, 10), d));
+  const double r = std::pow(10.0, 1.0 / 99);
+  EXPECT_NEAR(d.limits.amp_max, kDb * std::log(1 / (r * r - 1)), 1e-3);
+  EXPECT_NEAR(d.limits.re_min, 1 / (1 - r * r), 1e-3);
+  EXPECT_GT(d.amplitude_curve.points[1].y, 500);  // the curve itself still rises there
 }
 
 TEST(FreqResponseBuild, ZeroOnTheUnitCircleStaysOutOfTheLimits) {
