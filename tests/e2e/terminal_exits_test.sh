@@ -60,6 +60,18 @@ if wait_for rte "status "; then
   check "run-time error: cursor shown" "$(cursor_shown rte)" "1"
 fi
 
+# --- the plotting layer's error stop ------------------------------------------------
+printf '9 2 VGA 640 x 480' > "$KOVAL_E2E_WORK/BGI.SEL"
+run_in_pane perr "cd $KOVAL_E2E_WORK && KOVAL_DIST_DIR=$KOVAL_DIST_DIR KOVAL_FRONTEND=terminal \
+KOVAL_TERMINAL_GRAPHICS=braille $KOVAL_BIN_DIR/plot_demo bad-world; echo status \$?; sleep 600"
+if wait_for perr "Press any key"; then
+  T capture-pane -p -t smoke:perr | grep -q "error #2 in procedure #2" && pass ||
+    fail "plot error: $(T capture-pane -p -t smoke:perr | grep -i error)"
+  T send-keys -t smoke:perr Enter
+  wait_for perr "status 0" && check "plot error: modes restored" "$(modes perr)" "000"
+  check "plot error: cursor shown" "$(cursor_shown perr)" "1"
+fi
+
 # --- terminals that cannot show the screen -------------------------------------------
 # A terminal that cannot move its cursor would scroll the screen by line by line.
 run_in_pane dumb "TERM=dumb KOVAL_FRONTEND=terminal $prog; echo status \$?"

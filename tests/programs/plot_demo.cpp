@@ -80,10 +80,11 @@ void time_like_plot() {
 
 int main(int argc, char** argv) {
   pc::platform_start(argc, argv);
-  bool pointer = false, text_after = false;
+  bool pointer = false, text_after = false, bad_world = false;
   for (int i = 1; i < argc; ++i) {
     pointer = pointer || std::strcmp(argv[i], "pointer") == 0;
     text_after = text_after || std::strcmp(argv[i], "text") == 0;
+    bad_world = bad_world || std::strcmp(argv[i], "bad-world") == 0;
   }
   pc::console_init();
   if (pointer) ms_init();
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
   pc::write(" F1 Help  P Print  Esc Back");
   gtext_clear_eol();
   if (pointer) ms_show();
+  // A world that was never defined: the plotting layer's error stop ends the program.
+  if (bad_world) world_select(9);
   pc::readkey();
   regions_free_all();
   graphics_off();

@@ -45,15 +45,30 @@ extern "C" int on_display_lost(void*) {
   close_requested();
 }
 
+// An error the server reports about a request (a window already gone) while the
+// window closes means nothing any more; Xlib's own handler would end the process in
+// the middle of the clean-up.
+extern "C" int on_late_x_error(void*, void*) { return 0; }
+
+// The library the window's X driver loaded; asked by name so that this program does
+// not link it itself. Null when the window is not on X.
+void* g_xlib = nullptr;
+
 void watch_x_connection() {
-  // The library the window's X driver loaded; asked by name so that this program does
-  // not link it itself.
-  void* xlib = SDL_LoadObject("libX11.so.6");
-  if (xlib == nullptr) return;
+  g_xlib = SDL_LoadObject("libX11.so.6");
+  if (g_xlib == nullptr) return;
   using IoHandler = int (*)(void*);
   using SetIoHandler = IoHandler (*)(IoHandler);
-  auto set = reinterpret_cast<SetIoHandler>(SDL_LoadFunction(xlib, "XSetIOErrorHandler"));
+  auto set = reinterpret_cast<SetIoHandler>(SDL_LoadFunction(g_xlib, "XSetIOErrorHandler"));
   if (set != nullptr) set(on_display_lost);
+}
+
+void ignore_late_x_errors() {
+  if (g_xlib == nullptr) return;
+  using ErrorHandler = int (*)(void*, void*);
+  using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+  auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(g_xlib, "XSetErrorHandler"));
+  if (set != nullptr) set(on_late_x_error);
 }
 
 // SDL falls back to drivers that show nothing (no window anywhere) when no display
@@ -122,15 +137,17 @@ class SdlFrontEnd final : public FrontEnd {
 
   void shutdown() override {
     release_ending_signals();
+    // Marked first: an end of the process inside the clean-up must not start it again.
+    if (!sdl_started_) return;
+    sdl_started_ = false;
     // On a broken display connection every call would wait on it for ever.
     if (g_display_lost) {
       screen_.abandon();
-      sdl_started_ = false;
       return;
     }
+    ignore_late_x_errors();
     screen_.close();
-    if (sdl_started_) SDL_Quit();
-    sdl_started_ = false;
+    SDL_Quit();
   }
 
   void pump(int64_t wait_ms) override {

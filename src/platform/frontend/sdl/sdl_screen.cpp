@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 namespace pc {
 
 SdlScreen::~SdlScreen() { close(); }
@@ -18,14 +20,16 @@ bool SdlScreen::open(const char* title, int width, int height) {
 }
 
 void SdlScreen::close() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
-  window_ = nullptr;
+  // Forgotten before they go, so that nothing is destroyed twice if the process ends
+  // during the clean-up.
+  SDL_Texture* texture = std::exchange(texture_, nullptr);
+  SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
+  SDL_Window* window = std::exchange(window_, nullptr);
   tex_w_ = tex_h_ = 0;
   shown_ = false;
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
 }
 
 void SdlScreen::abandon() {
