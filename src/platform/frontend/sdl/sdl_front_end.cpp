@@ -45,14 +45,22 @@ extern "C" int on_display_lost(void*) {
   close_requested();
 }
 
-// An error the server reports about a request (a window already gone) while the
-// window closes means nothing any more; Xlib's own handler would end the process in
-// the middle of the clean-up.
-extern "C" int on_late_x_error(void*, void*) { return 0; }
+// An error the server reports about a request of the window's library (an event sent
+// to a window already gone as the window closes) is no reason to end the program;
+// Xlib's own handler would end it at once, in the middle of whatever it was doing.
+extern "C" int on_x_request_error(void*, void*) { return 0; }
 
 // The library the window's X driver loaded; asked by name so that this program does
 // not link it itself. Null when the window is not on X.
 void* g_xlib = nullptr;
+
+void ignore_x_request_errors() {
+  if (g_xlib == nullptr) return;
+  using ErrorHandler = int (*)(void*, void*);
+  using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+  auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(g_xlib, "XSetErrorHandler"));
+  if (set != nullptr) set(on_x_request_error);
+}
 
 void watch_x_connection() {
   g_xlib = SDL_LoadObject("libX11.so.6");
@@ -61,14 +69,7 @@ void watch_x_connection() {
   using SetIoHandler = IoHandler (*)(IoHandler);
   auto set = reinterpret_cast<SetIoHandler>(SDL_LoadFunction(g_xlib, "XSetIOErrorHandler"));
   if (set != nullptr) set(on_display_lost);
-}
-
-void ignore_late_x_errors() {
-  if (g_xlib == nullptr) return;
-  using ErrorHandler = int (*)(void*, void*);
-  using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
-  auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(g_xlib, "XSetErrorHandler"));
-  if (set != nullptr) set(on_late_x_error);
+  ignore_x_request_errors();
 }
 
 // SDL falls back to drivers that show nothing (no window anywhere) when no display
@@ -145,7 +146,7 @@ class SdlFrontEnd final : public FrontEnd {
       screen_.abandon();
       return;
     }
-    ignore_late_x_errors();
+    ignore_x_request_errors();  // SDL may have put back a handler of its own
     screen_.close();
     SDL_Quit();
   }
