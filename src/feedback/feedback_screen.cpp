@@ -225,6 +225,8 @@ void feedback_screen() {
   help_enabled = true;
   esc_cancels = true;
 
+  // Zones of the screen before (the main menu's Enter button) must not answer here.
+  click_zones_clear();
   Visit v;
   v.plant = work_system;
   // A discrete system is always shown in the root-locus form here.

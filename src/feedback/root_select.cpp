@@ -20,8 +20,9 @@ RootsMoved root_select(int column, int row, const RootList& roots, uint8_t count
       help_at_field(column, row);
       continue;
     }
-    // A click, not a key, ended the wait: nothing is selected.
-    if (!pc::keypressed()) return RootsMoved{};
+    // A click on the field ended the wait: nothing is selected. Otherwise a key did
+    // (the screen has no other click zones while it reads the field).
+    if (on_field) return RootsMoved{};
     FixedText<80> text;
     uint8_t key = kNoChar;
     text_or_key_entry(text, key);

@@ -1,4 +1,5 @@
 #include "feedback/closed_loop.h"
+#include "feedback/loop_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,32 @@ TEST(ClosedLoop, PlantWithoutGainClosesToZero) {
     EXPECT_EQ(got.system.bode_gain, 0);
     EXPECT_EQ(got.system.root_locus_gain, 0);
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// The plant's roots as the screen lists them
+
+TEST(LoopRootText, BothForms) {
+  struct Case {
+    char letter;
+    int index;
+    Complex root;
+    bool polar;
+    std::string want;
+  };
+  // -1 ± 2j: modulus √5 = 2.2361, angle π - atan 2 = 2.0344. Numbers below 10 keep
+  // every column for decimals (width 7 with a sign: 4 decimals).
+  const std::vector<Case> cases = {
+      {'P', 1, {-1, 2}, false, "P1 = -1.0000 + j2.0000"},
+      {'Z', 2, {-1, -2}, false, "Z2 = -1.0000 - j2.0000"},
+      {'P', 3, {0.5, 0}, false, "P3 =  0.5000"},
+      {'P', 1, {-1, 2}, true, "P1 = 2.2361<+2.0344 rad"},
+      {'Z', 1, {-1, -2}, true, "Z1 = 2.2361<-2.0344 rad"},
+      // A negative real root: angle π, written with "+".
+      {'P', 2, {-2, 0}, true, "P2 = 2.0000<+3.1416 rad"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(loop_root_text(c.letter, c.index, c.root, c.polar), c.want);
 }
 
 }  // namespace
