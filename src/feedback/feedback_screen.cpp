@@ -18,6 +18,7 @@
 #include "tui/key_lines.h"
 #include "tui/line_editors.h"
 #include "tui/main_state.h"
+#include "tui/menu_draw.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_output.h"
@@ -142,19 +143,8 @@ bool closing_confirmed() {
 
 // The framed message of a loop that cannot be closed; waits for a key.
 void refusal_box(int first_text) {
-  pc::window(1, 1, 80, 25);
   color_title();
-  const std::string line(kBoxRight - kBoxLeft - 1, '\xC4');
-  pc::gotoxy(kBoxLeft, kBoxTop);
-  pc::write('\xDA' + line + '\xBF');
-  for (int row = kBoxTop + 1; row < kBoxBottom; ++row) {
-    pc::gotoxy(kBoxLeft, row);
-    pc::write('\xB3');
-    pc::gotoxy(kBoxRight, row);
-    pc::write('\xB3');
-  }
-  pc::gotoxy(kBoxLeft, kBoxBottom);
-  pc::write('\xC0' + line + '\xD9');
+  box_frame_draw(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kSingleFrame);
   pc::window(kBoxLeft + 1, kBoxTop + 1, kBoxRight - 1, kBoxBottom - 1);
   pc::clrscr();
   const size_t width = kBoxRight - kBoxLeft - 1;
