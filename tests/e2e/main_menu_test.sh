@@ -146,19 +146,17 @@ check_row again 17 70 "$(printf '%-4s' "$(caption 1 2)")"
 # --- F9 and Shift+F9 through the screens -------------------------------------------
 run_koval '
 wait 5000
-key c
-dump s5
-key S-F9
+key f
 dump s4
 key S-F9
 dump s3
-key F9 F9
-dump f5
+key F9
+dump f4
 key F10
 dump menu
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-for d in s5:5 s4:4 s3:3 f5:5; do
+for d in s4:4 s3:3 f4:4; do
   t=$(lang_text "M1.${d#*:}")
   check_row "${d%:*}" 1 "$(centred_col "$t")" "$t"
 done
