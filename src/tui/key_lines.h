@@ -17,6 +17,8 @@ extern const char enter_symbol[3];   // 17, 217
 // cursor; click slot `slot` over `width` columns stands for the extended key `scan`.
 void key_item_draw(bool in_graphics, int slot, int column, int width, std::string_view caption,
                    uint8_t scan, std::string_view label);
+// "Esc" and its label: Esc is an ordinary key, so its zone carries the character.
+void esc_item_draw(int slot, int column, int width, std::string_view label);
 void enter_item_draw(int column, std::string_view label);
 // A button with a shadow; gives its width.
 int button_draw(int column, int row, std::string_view caption, std::string_view label);
@@ -28,6 +30,9 @@ void key_line_standard();
 void key_line_edit();
 void key_line_short();
 void key_line_esc(std::string_view label);
+// "Esc" with the short Esc label at column 1 and the F1 item after it: a prompt that
+// Esc cancels.
+void key_line_esc_help();
 void gkey_line_f6_f10(int column);
 void gkey_print(int& column);
 void gkey_line_print_exit(int& column);

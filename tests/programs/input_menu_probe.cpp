@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/dos.h"
 #include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -13,6 +14,7 @@
 #include "system/input_menu.h"
 #include "system/system_record.h"
 #include "tui/main_state.h"
+#include "tui/system_dir.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ void records_write() {
     record_print(f, prefix.c_str(), history_slot(k));
   }
   std::fprintf(f, "exit_requested %d\n", exit_requested ? 1 : 0);
+  std::fprintf(f, "working_dir %s\n", pc::dos_current_dir().c_str());
+  std::fprintf(f, "system_dir %s\n", system_dir.str().c_str());
   std::fclose(f);
 }
 
