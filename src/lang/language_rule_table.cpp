@@ -30,8 +30,8 @@ std::vector<SlotRef> used_slots() {
                   {120, 122}, {132, 132}}) {
     add_range(used, slot_a, r);
   }
-  for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {94, 95}, {118, 118},
-                  {120, 120}, {123, 132}, {152, 156}, {157, 168}, {169, 170}}) {
+  for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {94, 95},
+                  {118, 118}, {120, 120}, {123, 132}, {152, 156}, {157, 168}, {169, 170}}) {
     add_range(used, slot_b, r);
   }
   // The frequency screen's messages for a pole on the frequency axis and a refused
