@@ -85,4 +85,44 @@ key Esc A-X"
   check_row again 13 58 "K   =  1.00000"
 done
 
+# Options 1 and 2 switched: the root-locus gain form and the polar root form. The
+# plant's poles 1∠π and 0∠0; the closed loop's, of s² + s + 1, 1∠±2π/3 (2.0944).
+run_koval "$plant
+key o Enter Down Enter Esc
+key c
+dump screen
+key Enter Enter Enter Enter Enter Enter
+type \"polar\"
+key Enter
+dump summary
+key A-X"
+check "forms: status" "$RUN_STATUS" 0
+check_row screen 3 47 "$(lang_text V1)= 1.0000"
+check_row screen 13 3 "P1 = 1.0000<+3.1416 rad"
+check_row screen 14 3 "P2 = 0.0000<+0.0000 rad"
+check_row screen 13 58 "$(lang_text V1) =  1.00000"
+check_row summary 7 1 "P1 = 1.0000<-2.0944 rad"
+check_row summary 9 1 "P2 = 1.0000<+2.0944 rad"
+
+# Option 3 switched: before the summary the user types a caption on row 25 and then
+# presses Enter.
+run_koval "$plant
+key o Down Down Enter Esc
+key c
+key Enter Enter Enter Enter Enter Enter
+dump caption
+type \"Loop test\"
+key Enter
+dump captioned
+key Enter
+type \"cl\"
+key Enter
+dump summary
+key A-X"
+check "caption: status" "$RUN_STATUS" 0
+check_row caption 25 1 "$(lang_text A73)"
+check_row caption 24 1 "$(printf '%80s' '')"
+check_row captioned 25 35 "Loop test"
+check_row summary 2 "$(centred_col cl)" "cl"
+
 finish
