@@ -38,7 +38,6 @@ check_row menu 25 10 " │ $b153$a104$a105"
 check "hint colours" "$(attrs menu 25 13 1)$(attrs menu 25 $((13 + ${#b153})) 1)$(attrs menu 25 $((13 + ${#b153} + ${#a104})) 1)" "707470"
 
 # --- moving and choosing -------------------------------------------------------------
-m13=$(lang_text M1.3) m16=$(lang_text M1.6)
 run_koval '
 wait 5000
 key Up
@@ -55,7 +54,8 @@ key A-X'
 check "moving status" "$RUN_STATUS" 0
 check "Up from 1 wraps to 9" "$(selected_entry up)" 9
 check "Down from 9 wraps to 1" "$(selected_entry down)" 1
-check_row root 1 "$(centred_col "$m13")" "$m13"
+# r opens entry 3, the root-locus screen, on its own menu.
+check_row root 6 21 "$(lang_text M12.1)"
 check_row root 25 1 "Esc$(lang_text A27)"
 check "Esc comes back to the entry" "$(selected_entry back)" 3
 check_row f10 1 17 "$(lang_text B25)"
@@ -143,7 +143,7 @@ check_row captioned 25 1 "Mar  7 1996"
 check_row again 19 70 "$(printf '%-4s' "$(caption 3 2)")"
 check_row again 17 70 "$(printf '%-4s' "$(caption 1 2)")"
 
-# --- F9 and Shift+F9 through the screens -------------------------------------------
+# --- the screens and the ways back ---------------------------------------------------
 run_koval '
 wait 5000
 key f
@@ -152,20 +152,27 @@ key Esc
 dump left4
 key Up Enter
 dump s3
-key F9
+key Esc Down Enter
 dump f4
-key Esc Up Enter
 key F10
 dump menu
+key c
+dump s5
+key Esc
+dump left5
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-t=$(lang_text M1.3)
-check_row s3 1 "$(centred_col "$t")" "$t"
+# Entry 3 is the root-locus screen, on its own menu.
+check_row s3 6 21 "$(lang_text M12.1)"
 # Entry 4 has a menu of its own, which Esc leaves for the main menu at entry 4.
 check_row s4 3 1 "$(lang_text B70)"
 check_row f4 3 1 "$(lang_text B70)"
 check "Esc back to entry 4" "$(selected_entry left4)" 4
 check "F10 back to entry 1" "$(selected_entry menu)" 1
+# Entry 5 is the feedback loop: its diagram, and Esc at its first input leads back to
+# the main menu at entry 5.
+check_row s5 3 3 "─────O─────┤"
+check "Esc back to entry 5" "$(selected_entry left5)" 5
 
 # --- leaving -------------------------------------------------------------------------
 run_koval '
