@@ -7,11 +7,11 @@
 #include "feedback/loop_diagram.h"
 #include "feedback/loop_panel.h"
 #include "feedback/root_select.h"
+#include "kit/system_adopt.h"
 #include "lang/language.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "system/root_failure.h"
-#include "system/summary.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
@@ -32,7 +32,6 @@ constexpr int kYesSlot = 8, kNoSlot = 9;
 constexpr int kYesFromEnd = 6, kNoFromEnd = 4;  // the answer letters of the question
 // The message box when the loop cannot be closed: a frame over these, the text inside.
 constexpr int kBoxLeft = 2, kBoxTop = 15, kBoxRight = 78, kBoxBottom = 20;
-constexpr int kNameLength = 20;
 
 // The screen's state for one visit.
 struct Visit {
@@ -159,23 +158,6 @@ void refusal_box(int first_text) {
   color_bright();
 }
 
-// The closed loop in work_system, shown, named and shown again with its name.
-void closed_loop_named(const SystemRecord& loop) {
-  work_system = loop;
-  system_normalise();
-  work_system.name.clear();
-  system_summary_show(root_form_flag);
-  pc::gotoxy(1, 25);
-  pc::clreol();
-  pc::gotoxy(1, 2);
-  color_bright();
-  pc::write(lang_a[feedback_slot::kNamePrompt].view());
-  color_normal();
-  work_system.name = pc::readln(kNameLength);
-  work_system.name_column = static_cast<uint8_t>(centre_column(work_system.name.str()));
-  system_summary_show(root_form_flag);
-}
-
 void loop_close(const Visit& v) {
   const ClosedLoop closed = closed_loop_compute(v.plant, v.loop, v.bode_form);
   if (closed.outcome == LoopOutcome::roots_failed) {
@@ -194,8 +176,10 @@ void loop_close(const Visit& v) {
     key_line_standard();
     wait_enter();
   }
-  closed_loop_named(closed.system);
-  adopt_saved_system = true;
+  // Shown, named and made the current system here, so the main loop has nothing left
+  // to adopt.
+  work_system = closed.system;
+  system_adopt_named();
 }
 
 void screen_leave() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Main-menu entry 5: the feedback loop around work_system (the main loop's copy of the
-// current system). On request the closed loop is left in work_system, named, with
-// adopt_saved_system set, so that the main loop makes it the current system;
-// analysis_failed is set when its poles cannot be found.
+// current system). On request the closed loop is shown, named and made the current
+// system (the plant goes to the history); analysis_failed is set when its poles cannot
+// be found, and the current system is then kept.
 void feedback_screen();

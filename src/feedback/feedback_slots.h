@@ -4,7 +4,7 @@
 namespace feedback_slot {
 // A texts
 constexpr int kPolesHeading = 8, kZerosHeading = 9, kPanelHeading = 22, kSampleTime = 37;
-constexpr int kContinuous = 62, kDiscrete = 63, kNamePrompt = 109;
+constexpr int kContinuous = 62, kDiscrete = 63;
 // B texts
 constexpr int kPolePrompt = 17, kZeroPrompt = 18, kBlockGainPrompt = 154, kAdoptQuestion = 19;
 constexpr int kRootsFailed = 20, kSystemKept = 21, kPressAnyKey = 10;
