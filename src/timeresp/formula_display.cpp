@@ -149,13 +149,11 @@ void power_coefficients(const ResponseExpansion& ex, int i, bool at_origin, doub
   } else {
     // The coefficients of k, k² and k³ (as the response at a sample has them) over
     // T, T² and T³.
-    const long double p = ex.real_poles[i], T = ex.sample_time;
-    const long double A1 = (r[2] - 0.5L * r[3] / p + r[4] / (3 * p * p)) / p;
-    const long double A2 = (r[3] - r[4] / p) / (2 * p * p);
-    const long double A3 = r[4] / (6 * p * p * p);
-    W[2] = static_cast<double>(A1 / T);
-    W[3] = static_cast<double>(A2 / (T * T));
-    W[4] = static_cast<double>(A3 / (T * T * T));
+    const SamplePowers a = sample_powers(r, ex.real_poles[i]);
+    const long double T = ex.sample_time;
+    W[2] = static_cast<double>(a.a1 / T);
+    W[3] = static_cast<double>(a.a2 / (T * T));
+    W[4] = static_cast<double>(a.a3 / (T * T * T));
   }
 }
 
@@ -165,7 +163,7 @@ std::string real_term(int i, bool last_row, std::vector<Exponent>& exponents) {
   const double p = ex.real_poles[i];
   const RealTerms& r = ex.real_terms[i];
   const double T = ex.sample_time;
-  const bool at_origin = ex.discrete && std::fabs(p) <= kOriginPoleRadius;
+  const bool at_origin = ex.discrete && pole_at_origin(std::fabs(p));
   double W[5];
   power_coefficients(ex, i, at_origin, W);
   const double sigma = !ex.discrete ? p : (at_origin ? 0 : std::log(std::fabs(p)) / T);
