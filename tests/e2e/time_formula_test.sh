@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The time-response screen's menu and its two formula displays, checked against the
 # partial fractions and inverse transforms worked out by hand.
-. "$(dirname "$0")/time_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 bar13=$(printf '─%.0s' $(seq 13))
 bar23=$(printf '─%.0s' $(seq 23))
 
@@ -129,9 +130,9 @@ key F10'
 check "navigation status" "$RUN_STATUS" 0
 check_row next 1 18 "Time function x(t)"
 check_row previous 1 18 "Partial-fraction expansion of X(s)"
-check "F10 leaves" "$(field main_choice) $(field exit)" "11 0"
+check "F10 leaves" "$(field main_choice) $(field exit_requested)" "11 0"
 run_time "s K=1 p=-1" '
 key Down Down Enter
 key A-X'
-check "Alt+X leaves the program" "$(field main_choice) $(field exit)" "11 1"
+check "Alt+X leaves the program" "$(field main_choice) $(field exit_requested)" "11 1"
 finish
