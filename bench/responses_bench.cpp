@@ -2,6 +2,7 @@
 
 #include "freqresp/freq_data.h"
 #include "numeric/roots.h"
+#include "numeric/tf_eval.h"
 #include "timeresp/expansion.h"
 
 namespace {
@@ -38,6 +39,26 @@ void BM_ExpansionAnd100Samples(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExpansionAnd100Samples);
+
+// The 100 samples of the curves alone: G(jω) with its modulus and phase.
+void BM_FreqResponse100Points(benchmark::State& state) {
+  const SystemRecord g = fourth_order(false);
+  for (auto _ : state) {
+    double sum = 0;
+    long double omega = 0.1;
+    for (int k = 0; k < 100; ++k, omega *= 1.0476157527896648L) {
+      Complex G;
+      double mag, phase, low_ratio;
+      int16_t type;
+      bool degenerate;
+      tf_eval_poly(g.den, g.num, Complex{0, static_cast<double>(omega)}, G, mag, phase,
+                   low_ratio, type, degenerate);
+      sum += mag + phase;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_FreqResponse100Points);
 
 void BM_FreqResponseBuild(benchmark::State& state) {
   const SystemRecord g = fourth_order(false);

@@ -20,9 +20,6 @@
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
 
-// Printing is a module of its own; without it linked in, P leaves the plot as it is.
-extern void hard_copy(bool rotated, bool inverted, uint8_t mode) __attribute__((weak));
-
 WorldPoint cursor_point;
 bool point_selected = false;
 double cursor_step = 0;
@@ -207,7 +204,7 @@ void key_row_clear() {
 void plot_hard_copy() {
   gtext_goto(79, 25);
   if (!key_line_mode) gtext_clear_eol();
-  if (hard_copy) hard_copy(plot_option_5, false, print_mode);
+  hard_copy(plot_option_5, false, print_mode);
 }
 
 void crosshair_run(FreeCrosshair& cursor) {

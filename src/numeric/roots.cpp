@@ -1,6 +1,9 @@
 #include "numeric/roots.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "numeric/root_polish.h"
 
 namespace {
 
@@ -12,18 +15,24 @@ constexpr Real kLeadingZero = 1e-10L;
 constexpr Real kOriginRootBase = 1e-4L;
 // Corrections of one root, searching and polishing together.
 constexpr int kMaxCorrections = 15;
-// A Laguerre step below this, or a polynomial value below kValueConverged, ends the search.
+// A Laguerre step below this (times the root's size, where that is above 1), or a
+// polynomial value below kValueConverged, ends the search. The value is that of the
+// polynomial divided by its leading coefficient, so the scale the coefficients were typed
+// in does not decide what is a root.
 constexpr Real kStepConverged = 1e-5L;
 constexpr Real kValueConverged = 1e-9L;
 // Above this the value and derivatives are scaled down before the Laguerre step.
 constexpr Real kScaleAbove = 1e9L;
-// A Laguerre denominator below this gives no correction at all.
+// A Laguerre denominator below this gives no correction at all (and so no convergence).
+// It is a floor for the unscaled derivatives: scaling them down for a large value must
+// not put a polynomial with large roots under it.
 constexpr Real kTinyDenominator = 1e-10L;
-// A root whose imaginary part is at most this is taken as real.
+// A root whose imaginary part is at most this is taken as real, when its real part is a
+// root of the polynomial (a small imaginary part can also belong to a close pair).
 constexpr Real kRealRootImag = 0.001L;
-// Real roots within this fraction of each other are one repeated root.
-constexpr Real kSameRealRoot = 0.001L;
 
+// A real root is tried as a repeated one up to this multiplicity.
+constexpr int kMaxRealMultiplicityFound = 5;
 // The root finder works on up to 9 coefficients and 8 roots.
 constexpr int kWorkDegree = 8;
 using WorkPoly = double[kWorkDegree + 1];
@@ -36,6 +45,7 @@ Complex real_part(double x) { return {x, 0.0}; }
 // homogeneous in the three, so the scale changes only the size of the numbers.
 struct Evaluation {
   Complex p, sp, sp1, sp2;
+  double scale;
 };
 
 Evaluation poly_eval_d2(const WorkPoly& c, int n, Complex x) {
@@ -65,6 +75,7 @@ Evaluation poly_eval_d2(const WorkPoly& c, int n, Complex x) {
     cx_add(second, b[j], second);
   }
 
+  e.scale = s;
   cx_scale(s, e.p, e.sp);
   cx_scale(s, b[1], e.sp1);
   cx_scale(2.0 * s, second, e.sp2);
@@ -73,7 +84,8 @@ Evaluation poly_eval_d2(const WorkPoly& c, int n, Complex x) {
 
 // Laguerre's correction for a degree-n polynomial from its (scaled) value and
 // derivatives; the larger of the two denominators keeps the step small and stable.
-Complex laguerre_step(int n, Complex p, Complex p1, Complex p2) {
+// scale: the factor the value and derivatives were multiplied by.
+Complex laguerre_step(int n, Complex p, Complex p1, Complex p2, double scale) {
   const int16_t f1 = static_cast<int16_t>((n - 1) * (n - 1));
   const int16_t f2 = static_cast<int16_t>(n * (n - 1));
   Complex t1, t2, d;
@@ -90,7 +102,7 @@ Complex laguerre_step(int n, Complex p, Complex p1, Complex p2) {
   const Complex denominator = cx_abs(b) >= cx_abs(a) ? b : a;
 
   Complex dx{0.0, 0.0};
-  if (cx_abs(denominator) < kTinyDenominator) return dx;
+  if (cx_abs(denominator) < kTinyDenominator * std::fabs(Real(scale))) return dx;
   Complex np;
   cx_scale(n, p, np);
   cx_div(np, denominator, dx);
@@ -106,10 +118,13 @@ void laguerre_iterate(int n, const WorkPoly& c, Complex x0, Complex& x, int& cou
   Evaluation e = poly_eval_d2(c, n, x);
   while (count < kMaxCorrections && !converged) {
     ++count;
-    const Complex dx = laguerre_step(n, e.sp, e.sp1, e.sp2);
+    const Complex dx = laguerre_step(n, e.sp, e.sp1, e.sp2, e.scale);
     cx_sub(x, dx, x);
     e = poly_eval_d2(c, n, x);
-    converged = cx_abs(dx) < kStepConverged || cx_abs(e.p) < kValueConverged;
+    // No correction at all means the step could not be formed, not that it is done.
+    const bool stepped = dx.re != 0.0 || dx.im != 0.0;
+    const Real size = std::max(Real(1), Real(cx_abs(x)));
+    converged = (stepped && cx_abs(dx) < kStepConverged * size) || cx_abs(e.p) < kValueConverged;
   }
 }
 
@@ -140,10 +155,29 @@ void poly_deflate(int& m, WorkPoly& c, Complex r) {
   for (int j = 0; j <= m; ++j) c[j] = s[j].re;
 }
 
+root_polish::Poly extended(const WorkPoly& c, int n) {
+  root_polish::Poly p;
+  p.n = n;
+  for (int j = 0; j <= n; ++j) p.c[j] = c[j];
+  return p;
+}
+
+// Whether a root found with a small imaginary part stands for a real root: its real part
+// is a root (simple or repeated) of p0, rather than the middle of a close complex pair.
+bool stands_for_real_root(const root_polish::Poly& p0, Complex z, int remaining) {
+  if (z.im == 0.0) return true;
+  const root_polish::LComplex x{z.re, 0};
+  if (root_polish::is_root(p0, x, 1)) return true;
+  for (int m = 1; m <= remaining && m <= kMaxRealMultiplicityFound; ++m)
+    if (root_polish::is_root(p0, root_polish::refine(p0, x, m), m)) return true;
+  return false;
+}
+
 // All k roots of p0 into r[1..k], the first one found at r[k]. Each root is searched on
 // the deflated polynomial and then polished on p0 itself, so rounding errors of the
 // deflation do not pile up.
 void roots_extract(const WorkPoly& p0, int k, WorkRoots& r, bool& failed) {
+  const root_polish::Poly exact = extended(p0, k);
   WorkPoly w;
   for (int j = 0; j <= kWorkDegree; ++j) w[j] = p0[j];
   int m = k;
@@ -154,7 +188,8 @@ void roots_extract(const WorkPoly& p0, int k, WorkRoots& r, bool& failed) {
     if (m < k) laguerre_iterate(k, p0, r[m], r[m], count, converged);
     // The last root of a real polynomial is real; a complex one here has no slot for its
     // conjugate.
-    if (std::fabs(Real(r[m].im)) <= kRealRootImag || m == 1) {
+    if (m == 1 || (std::fabs(Real(r[m].im)) <= kRealRootImag &&
+                   stands_for_real_root(exact, r[m], m))) {
       r[m].im = 0.0;
     } else {
       cx_conj(r[m], r[m - 1]);
@@ -176,6 +211,11 @@ void poly_roots8(WorkPoly& c, WorkRoots& r, int& d, bool& failed) {
     }
   }
   if (d == 0) return;
+  // The roots do not change; the tests of size below then mean the same at every scale.
+  // The roots are settled on the quotient in extended precision, before it is rounded.
+  const WorkPoly typed = {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]};
+  const double lead = c[d];
+  for (int j = 0; j <= d; ++j) c[j] = static_cast<double>(Real(c[j]) / lead);
 
   Real tol = kOriginRootBase;
   if (d > 1) tol = std::exp(d * std::log(kOriginRootBase));
@@ -186,6 +226,11 @@ void poly_roots8(WorkPoly& c, WorkRoots& r, int& d, bool& failed) {
   }
   // r[k+1..d] stay exactly 0: the roots split off at the origin.
   roots_extract(c, k, r, failed);
+  if (k == 0) return;
+  root_polish::Poly p;
+  p.n = k;
+  for (int j = 0; j <= k; ++j) p.c[j] = Real(typed[j + d - k]) / lead;
+  if (!root_polish::settle(p, &r[1], k)) failed = true;
 }
 
 }  // namespace
@@ -198,16 +243,14 @@ void poly_roots(const CoeffList& coeffs, RootList& roots, uint8_t& degree, bool&
   WorkRoots r;
   int d = 0;
   poly_roots8(c, r, d, failed);
-  for (int i = 1; i <= d; ++i) roots[i] = r[i];
-
-  // A repeated real root comes out as a small cluster; the partial-fraction expansion
-  // needs it exactly repeated.
+  // A repeated root came out as a small cluster; settling made it exactly repeated, as
+  // the partial-fraction expansion needs it. A search that ran out of range leaves 0 in
+  // place of a value no screen or file could hold.
   for (int i = 1; i <= d; ++i) {
-    if (roots[i].im != 0.0) continue;
-    for (int j = i + 1; j <= d; ++j) {
-      if (roots[j].im != 0.0) continue;
-      if (std::fabs(Real(roots[j].re) - roots[i].re) < kSameRealRoot * std::fabs(Real(roots[i].re)))
-        roots[j].re = roots[i].re;
+    roots[i] = r[i];
+    if (!std::isfinite(r[i].re) || !std::isfinite(r[i].im)) {
+      roots[i] = Complex{0.0, 0.0};
+      failed = true;
     }
   }
   degree = static_cast<uint8_t>(d);

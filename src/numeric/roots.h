@@ -10,9 +10,11 @@ using CoeffList = std::array<double, 6>;
 
 // All roots of the polynomial: roots[1..degree] receive them, the other entries are 0.
 // Coefficients below 1e-10 at the top do not count towards the degree; a near-zero
-// constant term splits off exact roots at 0. Near-equal real roots (within 0.1 %) are
-// made exactly equal. failed: at least one root did not converge (it is still returned
-// as found).
+// constant term (relative to the leading coefficient) splits off exact roots at 0. A
+// repeated root comes out exactly repeated; roots that are close but distinct stay
+// apart. Every root is refined to full precision. failed: at least one root did not
+// converge, or the roots do not satisfy the polynomial to the accuracy of the
+// arithmetic (they are still returned as found, with 0 for a value out of range).
 void poly_roots(const CoeffList& coeffs, RootList& roots, uint8_t& degree, bool& failed);
 
 // Canonical order of all five entries: conjugate pairs first, each root followed by its

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <sys/wait.h>
+
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -85,17 +87,22 @@ bool printer_ready() {
   return (printer_status() & kReadyMask) == kPrinterSelected;
 }
 
-void printer_close() {
+bool printer_close() {
+  bool delivered = !g_printer.failed;
   if (g_printer.fp != nullptr) {
     if (g_printer.is_pipe) {
-      pclose(g_printer.fp);
+      // pclose reports only the command's status; a flush into a closed pipe must count.
+      delivered = std::fflush(g_printer.fp) == 0 && delivered;
+      const int status = pclose(g_printer.fp);
+      delivered = delivered && status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     } else {
-      std::fclose(g_printer.fp);
+      delivered = std::fclose(g_printer.fp) == 0 && delivered;
     }
   }
   // The next print job starts afresh, also after an error.
   g_printer.fp = nullptr;
   g_printer.failed = false;
+  return delivered;
 }
 
 }  // namespace pc

@@ -13,6 +13,8 @@ uint8_t printer_status();  // function 2
 // Function 0: send one byte; returns the status afterwards.
 uint8_t printer_write(uint8_t byte);
 bool printer_ready();  // selected, not busy, no error, paper present
-void printer_close();  // flush and close the destination (at exit)
+// Ends the job: flushes and closes the destination (also at exit). False when the bytes
+// did not all arrive: a write or the flush failed, or the print command failed.
+bool printer_close();
 
 }  // namespace pc

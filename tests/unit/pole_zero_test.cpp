@@ -107,8 +107,9 @@ TEST(PoleZeroConvert, ZeroDenominatorIsRefused) {
   EXPECT_EQ(bode, 4);
 }
 
-// 1e-9·s³ + 1e-9·s + 1 is a polynomial whose roots the finder does not reach.
-const CoeffList kUnreachable{1, 1e-9, 0, 1e-9};
+// s⁴ + 1e100·s³ + 1e200·s² + 1e300·s + 1: roots near -1e-300, -1e100 and ±1e100·j,
+// whose fourth powers are beyond the arithmetic's range, so they cannot be found.
+const CoeffList kUnreachable{1, 1e300, 1e200, 1e100, 1};
 
 TEST(PoleZeroConvert, DenominatorFailureStopsBeforeTheNumerator) {
   RootList poles{}, zeros{};
@@ -119,7 +120,7 @@ TEST(PoleZeroConvert, DenominatorFailureStopsBeforeTheNumerator) {
   bool failed = false;
   pole_zero_convert(poles, zeros, np, nz, den, num, rlg, bode, failed);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(np, 3);  // the roots as found stay
+  EXPECT_EQ(np, 4);  // the roots as found stay
   EXPECT_EQ(nz, 4);
   EXPECT_EQ(zeros[1], (Complex{9, 9}));
   EXPECT_EQ(den, kUnreachable);  // not rebuilt
@@ -136,7 +137,7 @@ TEST(PoleZeroConvert, NumeratorFailureKeepsThePoles) {
   pole_zero_convert(poles, zeros, np, nz, den, num, rlg, bode, failed);
   EXPECT_TRUE(failed);
   EXPECT_EQ(np, 2);
-  EXPECT_EQ(nz, 3);
+  EXPECT_EQ(nz, 4);
   EXPECT_EQ(den, (CoeffList{2, 3, 1}));
   EXPECT_EQ(rlg, 5);
   EXPECT_DOUBLE_EQ(bode, 0.5);

@@ -41,17 +41,17 @@ TEST_F(PrinterTest, AFileDestinationReceivesEveryByteAndJobsAppend) {
   EXPECT_TRUE(pc::printer_ready());
   const std::string job(std::string("\x1B" "K\x02\x00\xFF\r\n", 7));
   EXPECT_EQ(send(job), kReady);
-  pc::printer_close();
+  EXPECT_TRUE(pc::printer_close());
   EXPECT_EQ(dir.read("out.prn"), job);
   EXPECT_EQ(send("next"), kReady);
-  pc::printer_close();
+  EXPECT_TRUE(pc::printer_close());
   EXPECT_EQ(dir.read("out.prn"), job + "next");
 }
 
 TEST_F(PrinterTest, ACommandDestinationGetsTheBytesThroughAPipe) {
   env.set("KOVAL_PRINTER", ("|cat > '" + (dir / "piped.prn") + "'").c_str());
   EXPECT_EQ(send(std::string("band\x00\x80", 6)), kReady);
-  pc::printer_close();  // waits for the command
+  EXPECT_TRUE(pc::printer_close());  // waits for the command
   EXPECT_EQ(dir.read("piped.prn"), std::string("band\x00\x80", 6));
 }
 
@@ -72,6 +72,22 @@ TEST_F(PrinterTest, ACommandThatEndsEarlyIsAnErrorNotTheEndOfTheProgram) {
   for (int i = 0; i < (1 << 20) && status == kReady; ++i) status = pc::printer_write('x');
   EXPECT_TRUE(status & pc::kPrinterIoError);
   EXPECT_FALSE(pc::printer_ready());
+  EXPECT_FALSE(pc::printer_close());
+}
+
+TEST_F(PrinterTest, TheEndOfAJobReportsWhatTheWritesCouldNot) {
+  // Each takes the bytes into a buffer without complaint; only the end shows the loss.
+  struct Case {
+    const char* where;
+    const char* why;
+  };
+  for (const Case c : {Case{"|exit 2", "the command failed"},
+                       Case{"|cat > /dev/full", "the command could not write"},
+                       Case{"/dev/full", "the disk is full"}}) {
+    env.set("KOVAL_PRINTER", c.where);
+    EXPECT_EQ(send("one band"), kReady) << c.why;
+    EXPECT_FALSE(pc::printer_close()) << c.why;
+  }
 }
 
 }  // namespace

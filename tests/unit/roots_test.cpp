@@ -175,11 +175,11 @@ TEST(PolyRoots, RootsFoundAfterDeflationArePolished) {
 }
 
 TEST(PolyRoots, NonConvergenceIsReportedAndTheRootsAreKept) {
-  // 1e-9·s³ + 1e-9·s + 1: roots of size 1000 that the iteration budget does not reach.
-  const auto [roots, degree, failed] = find_roots({1, 1e-9, 0, 1e-9}, false);
+  // s⁴ + 1e100·s³ + 1e200·s² + 1e300·s + 1: roots near -1e-300, -1e100 and ±1e100·j,
+  // whose fourth powers are beyond the arithmetic's range.
+  const auto [roots, degree, failed] = find_roots({1, 1e300, 1e200, 1e100, 1}, false);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(degree, 3);
-  EXPECT_EQ(roots[4], (Complex{0, 0}));
+  EXPECT_EQ(degree, 4);
   EXPECT_EQ(roots[5], (Complex{0, 0}));
 }
 
