@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "platform/text_cat.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"
@@ -48,7 +49,7 @@ const char* sign_of(double x) { return x < 0 ? "-" : "+"; }
 const char* pole_sign(double p) { return p > 0 ? "-" : "+"; }
 
 void pf_title() {
-  screen_title_write(18, 1, response_expansion.discrete ? lang_b[123].view() : lang_b[55].view());
+  screen_title_write(18, 1, response_expansion.discrete ? text(TextB::fractions_title_discrete) : text(TextB::fractions_title));
 }
 
 // Waits for a key or a click and takes it.
@@ -65,12 +66,12 @@ void page_turn() {
   if (ms_present) {
     pc::gotoxy(1, 25);
     color_key_label();
-    pc::write(lang_b[56].view());
+    pc::write(text(TextB::next_page));
     color_normal();
   }
   any_key_or_click();
   pf_title();
-  put(1, 2, lang_a[32].str());
+  put(1, 2, std::string(text(TextA::fractions_continued)));
 }
 
 // 2·Re R·(v - σ)/((v - σ)² + ω²) - 2·Im R·ω/((v - σ)² + ω²) on rows 3i to 3i + 3.
@@ -219,7 +220,7 @@ void time_formula_show() {
   last_display = 3;
   const ResponseExpansion& ex = response_expansion;
   const int nc = ex.complex_count, rows = ex.complex_count + ex.group_count;
-  screen_title_write(18, 1, lang_b[57].view());
+  screen_title_write(18, 1, text(TextB::formula_title));
   put(1, 4, "x(t)  =  {");
   int row = 4;
   for (int i = 1; i < nc; i += 2, row += 2) put(11, row, pair_term(i, i == 1, i + 1 == rows));

@@ -19,6 +19,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "system/quick_edit.h"
 #include "system/system_record.h"
@@ -97,7 +98,7 @@ void stored_curve_draw() {
 
 void time_plot_picture_draw() {
   window_reset(1, 0, 0, graphics_max_column, graphics_max_y - bottom_reserve());
-  window_header_set(1, lang_b[63].str());
+  window_header_set(1, std::string(text(TextB::plot_header)));
   window_select(1);
   plot_color_set(curve_colors[0]);
   gtext_color_set(curve_colors[0]);
@@ -130,20 +131,20 @@ void time_plot_visit_start() {
 }
 
 void time_plot() {
-  label_f10 = lang_a[49].view();
+  label_f10 = text(TextA::f10_plot);
   help_section = 5;
   direct_entry = false;
-  screen_title_write(18, 1, lang_b[61].view());
+  screen_title_write(18, 1, text(TextB::plot_title));
   if (!(redraw_after_edit && last_display == 5) && !time_range_read(6, 2)) {
     help_section = 0;
-    label_f10 = lang_a[26].view();
+    label_f10 = text(TextA::f10_main_menu);
     return;
   }
   color_bright();
   pc::gotoxy(20, 12);
-  pc::write(lang_b[62].view());
+  pc::write(text(TextB::plot_computing));
   pc::gotoxy(27, 13);
-  pc::write(lang_a[35].view());
+  pc::write(text(TextA::please_wait));
   color_normal();
 
   plot_point_count = time_plot_points(response_expansion, time_range, plot_points);
@@ -157,6 +158,6 @@ void time_plot() {
   last_display = 5;
   color_normal();
   help_section = 0;
-  label_f10 = lang_a[26].view();
+  label_f10 = text(TextA::f10_main_menu);
   click_zones_discard_all();
 }
