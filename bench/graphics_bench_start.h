@@ -7,8 +7,8 @@
 #include <string>
 
 #include "graphics/graphics_start.h"
-#include "graphics/neighbours.h"
 #include "graphics/plot_layer.h"
+#include "platform/main_dir.h"
 
 inline void graphics_start_once() {
   static bool started = false;

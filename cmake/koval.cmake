@@ -1,9 +1,10 @@
-# koval_subsystem(NAME [DEPS ...]): one static library per source folder, made of every
-# .cpp file in it except program entry points (*_main.cpp). A folder still without
-# sources gets an empty translation unit so the library exists for its dependants.
-function(koval_subsystem name)
+# koval_subsystem(NAME DIR [DEPS ...]): one static library per source folder, made of
+# every .cpp file in DIR except program entry points (*_main.cpp), linked to DEPS (the
+# libraries below it, from src/layers.txt). A folder still without sources gets an empty
+# translation unit so the library exists for its dependants.
+function(koval_subsystem name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
   if(NOT sources)
     set(empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -14,13 +15,5 @@ function(koval_subsystem name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  if(ARG_DEPS)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  endif()
+  target_link_libraries(${name} PUBLIC koval_platform ${ARG_DEPS})
 endfunction()
-
-# The program subsystems call each other in both directions (screens call the shell's
-# flags, the shell calls the screens), so programs and tests link them as one group.
-set(KOVAL_PROGRAM_LIBS
-  koval_shell koval_lang koval_tui koval_system koval_kit koval_numeric koval_timeresp
-  koval_freqresp koval_feedback koval_graphics koval_setup)

@@ -7,7 +7,6 @@
 #include "graphics/axes.h"
 #include "graphics/display.h"
 #include "graphics/gtext.h"
-#include "graphics/neighbours.h"
 #include "graphics/plot_draw.h"
 #include "graphics/plot_error.h"
 #include "graphics/plot_style.h"
@@ -16,8 +15,9 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/gfx/graphics.h"
-#include "tui/mouse_zones.h"
 #include "platform/gfx/ports.h"
+#include "platform/graphics_console.h"
+#include "platform/main_dir.h"
 #include "platform/process.h"
 
 bool graphics_active = false;
@@ -223,8 +223,8 @@ namespace {
 void key_area_set() {
   static const uint16_t first_pixel_row[5] = {0, 183, 321, 383, 455};
   const int kind = text_cell_class >= 1 && text_cell_class <= 4 ? text_cell_class : 1;
-  key_area_pixel_row = first_pixel_row[kind];
-  key_area_text_row = static_cast<uint8_t>(key_area_pixel_row / row_pitch_px() + 1);
+  pc::key_area_pixel_row = first_pixel_row[kind];
+  pc::key_area_text_row = static_cast<uint8_t>(pc::key_area_pixel_row / row_pitch_px() + 1);
 }
 }  // namespace
 
@@ -267,12 +267,11 @@ void graphics_on() {
   plot_line_style_set(kStyleSolid);
   if (graphics_driver == kDriverHercules) hercules_graphics_mode();
   key_area_set();
-  ms_graphics_settings();
 }
 
 void graphics_off() {
-  key_area_pixel_row = 0;
-  key_area_text_row = 0;
+  pc::key_area_pixel_row = 0;
+  pc::key_area_text_row = 0;
   gtext_release_output();
   if (graphics_active) pc::gfx::close_graph();
   graphics_active = false;

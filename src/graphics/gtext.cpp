@@ -2,10 +2,10 @@
 
 #include "graphics/display.h"
 #include "graphics/graphics_start.h"
-#include "graphics/neighbours.h"
 #include "graphics/plot_windows.h"
 #include "platform/console.h"
 #include "platform/gfx/graphics.h"
+#include "platform/graphics_console.h"
 
 int gtext_cursor_col = 1;
 int gtext_cursor_row = 1;
@@ -18,6 +18,12 @@ constexpr int kLastColumn = 80, kLastRow = 25;
 class GraphicsConsoleSink : public pc::OutputSink {
  public:
   void put(uint8_t ch) override { gtext_put(ch); }
+  void cursor_goto(int col, int row) override {
+    gtext_cursor_col = col;
+    gtext_cursor_row = row;
+  }
+  int cursor_col() const override { return gtext_cursor_col; }
+  int cursor_row() const override { return gtext_cursor_row; }
 };
 GraphicsConsoleSink g_sink;
 
@@ -45,7 +51,7 @@ void gtext_clear_eol() {
   gtext_cursor_col = col;
 }
 
-void gtext_color_set(int color) { gtext_color = static_cast<uint8_t>(color); }
+void gtext_color_set(int color) { pc::graphics_text_color = static_cast<uint8_t>(color); }
 
 void gtext_put(uint8_t ch) {
   switch (ch) {
@@ -69,23 +75,24 @@ void gtext_put(uint8_t ch) {
 }
 
 void gtext_cell_draw(int col, int row, uint8_t ch) {
-  if (gtext_color > graphics_max_color) gtext_color = static_cast<uint8_t>(graphics_max_color);
+  uint8_t& color = pc::graphics_text_color;
+  if (color > graphics_max_color) color = static_cast<uint8_t>(graphics_max_color);
   const int w = cell_width_px();
   const int h = glyph_height_px();
   const int x0 = (col - 1) * w;
   const int y0 = (row - 1) * row_pitch_px();
   screen_enter();
-  pc::gfx::set_color(gtext_color);
+  pc::gfx::set_color(color);
   for (int r = 0; r < h; ++r) {
     const uint8_t bits = text_font[ch][r];
     for (int b = 0; b < 8; ++b) {
       pc::gfx::put_pixel(x0 + b, y0 + r,
-                        (bits & (0x80 >> b)) ? gtext_color : plot_background_color);
+                        (bits & (0x80 >> b)) ? color : plot_background_color);
     }
     // Wide cells repeat no glyph column: the ninth is always background.
     if (w == 9) pc::gfx::put_pixel(x0 + 8, y0 + r, plot_background_color);
   }
-  pc::gfx::text_layer_put(col, row, ch, gtext_color);
+  pc::gfx::text_layer_put(col, row, ch, color);
   pc::gfx::set_color(plot_drawing_color);
   screen_leave();
 }

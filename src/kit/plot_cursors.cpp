@@ -12,6 +12,7 @@
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
 #include "platform/frontend.h"
+#include "platform/graphics_console.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
 #include "tui/main_state.h"
@@ -225,7 +226,7 @@ void crosshair_run(FreeCrosshair& cursor) {
   axes_area_select(true);
 
   MouseReading m = mouse_read();
-  if (ms_present && m.y < key_area_pixel_row) {
+  if (ms_present && m.y < pc::key_area_pixel_row) {
     crosshair_draw_at_mouse(m.x, m.y, p);
   } else {
     crosshair_draw(p);
@@ -249,7 +250,7 @@ void crosshair_run(FreeCrosshair& cursor) {
     }
 
     m = wait_for_mouse_or_key();
-    tracking = !pc::bios_key_waiting() && m.y <= key_area_pixel_row;
+    tracking = !pc::bios_key_waiting() && m.y <= pc::key_area_pixel_row;
     if (tracking) {
       last_key = 0;
       if (!m.left) continue;

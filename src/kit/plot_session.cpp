@@ -6,6 +6,7 @@
 #include "graphics/regions.h"
 #include "kit/plot_cursors.h"
 #include "platform/console.h"
+#include "platform/graphics_console.h"
 #include "platform/keyboard.h"
 #include "tui/main_state.h"
 #include "tui/help_pager.h"
@@ -33,8 +34,8 @@ void mouse_for_the_plot() {
     ms_handler_mode(false);
     ms_graphics_settings();
     ms_graphics_cursor();
-    key_area_pixel_row = kKeyAreaRow[text_cell_class <= 4 ? text_cell_class : 0];
-    key_area_text_row = 23;
+    pc::key_area_pixel_row = kKeyAreaRow[text_cell_class <= 4 ? text_cell_class : 0];
+    pc::key_area_text_row = 23;
   } else {
     ms_hide();
   }
@@ -46,6 +47,7 @@ void plot_mode_enter() {
   color_normal();
   pc::clrscr();
   graphics_on();
+  ms_graphics_settings();
   last_key = 0;
   last_char = kNoChar;
   gconsole_backspace = true;
@@ -136,8 +138,8 @@ void plot_leave() {
   gconsole_backspace = false;
   ms_text_settings();
   regions_free_all();
-  key_area_pixel_row = 0;
-  key_area_text_row = 0;
+  pc::key_area_pixel_row = 0;
+  pc::key_area_text_row = 0;
   click_zones_clear();
   if (!key_line_mode) ms_show();
   cursor_off();

@@ -8,13 +8,6 @@
 #include "tui/menus.h"
 #include "tui/screen_boxes.h"
 
-namespace {
-
-// The unreadable-entry message has this much room right of a field.
-constexpr size_t kMessageRoom = 20;
-
-}  // namespace
-
 bool range_read(const RangePrompt& p, double& range) {
   pc::gotoxy(p.col, p.row);
   color_bright();
@@ -35,8 +28,10 @@ bool range_read(const RangePrompt& p, double& range) {
       taken = true;
       break;
     }
-    pc::gotoxy(col + p.width, row);
-    pc::write(unreadable_message.view().substr(0, kMessageRoom));
+    // The refused range the editor echoed goes before the message takes its place.
+    pc::gotoxy(col, row);
+    pc::clreol();
+    unreadable_message_show(col + p.width, row);
   }
   cursor_off();
   help_enabled = help_before;

@@ -31,7 +31,7 @@ std::vector<SlotRef> used_slots() {
     add_range(used, slot_a, r);
   }
   for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 92}, {118, 118},
-                  {120, 120}, {123, 123}, {153, 156}, {169, 170}}) {
+                  {120, 120}, {123, 129}, {153, 156}, {169, 170}}) {
     add_range(used, slot_b, r);
   }
   for (auto [menu, count] : {std::pair{1, 9}, {2, 5}, {3, 8}, {4, 7}, {5, 4}, {6, 7}, {10, 4}}) {
@@ -172,6 +172,12 @@ std::vector<FitRule> fits() {
       {slot_b(118), 32, "the message box, after the file name"},
       {slot_b(120), 51, "the key line of the save dialog"},
       {slot_b(123), 63, "the title row from column 18"},
+      {slot_b(124), 80, "one screen row"},
+      {slot_b(125), 45, "the zero-denominator message box"},
+      {slot_b(126), 80, "one notice row of the title screen"},
+      {slot_b(127), 80, "one notice row of the title screen"},
+      {slot_b(128), 80, "one notice row of the title screen"},
+      {slot_b(129), 80, "one notice row of the title screen"},
       {slot_b(155), 79, "one screen row"},
       {slot_b(156), 79, "one screen row"},
       {slot_b(169), 76, "one screen row from column 5"},

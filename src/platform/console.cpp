@@ -139,6 +139,9 @@ void writeln(std::string_view bytes) {
 
 void set_output_sink(OutputSink* sink) { g_sink = sink; }
 OutputSink* output_sink() { return g_sink ? g_sink : &g_crt; }
+void output_goto(int col, int row) { output_sink()->cursor_goto(col, row); }
+int output_col() { return output_sink()->cursor_col(); }
+int output_row() { return output_sink()->cursor_row(); }
 
 bool keypressed() { return g_pending_scan >= 0 || bios_key_waiting(); }
 

@@ -40,9 +40,18 @@ class OutputSink {
  public:
   virtual ~OutputSink() = default;
   virtual void put(uint8_t ch) = 0;
+  // A sink with a cursor of its own (the graphics text console, by column and row of
+  // the whole screen) keeps it; by default the cursor is the CRT window's.
+  virtual void cursor_goto(int col, int row) { gotoxy(col, row); }
+  virtual int cursor_col() const { return wherex(); }
+  virtual int cursor_row() const { return wherey(); }
 };
 void set_output_sink(OutputSink* sink);  // nullptr: back to the CRT console
 OutputSink* output_sink();
+// The cursor of the console output goes to now, for code that writes on either screen.
+void output_goto(int col, int row);
+int output_col();
+int output_row();
 // The CRT console's own writer, for a sink that wants to pass text through.
 void crt_put(uint8_t ch);
 

@@ -83,6 +83,8 @@ std::optional<KeyStroke> key_by_name(std::string_view name) {
   bool shifted = name.size() > 2 && name.substr(0, 2) == "S-";
   std::string_view f = shifted ? name.substr(2) : name;
   if (f.size() >= 2 && f[0] == 'F' && std::isdigit(static_cast<unsigned char>(f[1]))) {
+    // F1..F12 have at most two digits; a longer number is no key (and would overflow).
+    if (f.size() > 3) return std::nullopt;
     int n = 0;
     for (char c : f.substr(1)) {
       if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;

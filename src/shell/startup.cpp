@@ -5,7 +5,6 @@
 #include "lang/language.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "platform/frontend/select/frontend_select.h"
 #include "platform/keyboard.h"
 #include "platform/main_dir.h"
 #include "system/history.h"
@@ -63,8 +62,7 @@ void initial_state_set() {
   main_choice = 1;
 }
 
-void screen_program_start(int argc, char** argv) {
-  pc::platform_start(argc, argv);
+void screen_program_start() {
   subsystems_init();
   texts_and_selection_load();
   initial_state_set();

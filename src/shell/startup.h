@@ -8,6 +8,6 @@ void subsystems_init();
 void texts_and_selection_load();
 void initial_state_set();
 
-// The virtual PC and all of the above, for programs that run one screen of koval's
-// without its title and main loop (the test drivers).
-void screen_program_start(int argc, char** argv);
+// All of the above, for programs that run one screen of koval's without its title and
+// main loop (the test drivers), once their main has started the virtual PC.
+void screen_program_start();

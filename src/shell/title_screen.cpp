@@ -10,13 +10,8 @@
 
 namespace {
 
-// What the program is and on which terms it may be used, in four lines of our own.
-constexpr std::string_view kNotice[4] = {
-    "KOVAL is an interactive tool for teaching and analysing linear control systems.",
-    "It is free software: you may use, copy and change it under its licence terms.",
-    "It comes without any warranty, to the extent the law allows.",
-    "The main menu follows in a few seconds.",
-};
+// What the program is and on which terms it may be used: four lines of the language.
+constexpr int kFirstNoticeText = 126, kNoticeLines = 4, kFirstNoticeRow = 18;
 
 void text_at(int col, int row, uint8_t colour, uint8_t mono, std::string_view text) {
   text_attr = mono_display ? mono : colour;
@@ -35,7 +30,8 @@ void title_screen_show() {
   text_at(39, 14, 12, 7, lang_b[24].view());
   if (ms_present) text_at(39, 15, 12, 7, cat(lang_b[170].view(), ms_version_text().view()));
   else text_at(39, 15, 12, 7, "no mouse");
-  for (int i = 0; i < 4; ++i) text_at(1, 18 + i, 12, 7, kNotice[i]);
+  for (int i = 0; i < kNoticeLines; ++i)
+    text_at(1, kFirstNoticeRow + i, 12, 7, lang_b[kFirstNoticeText + i].view());
   text_at(1, 25, 9, 7, date_text.view());
   pc::delay(kTitleDelayMs);
 }

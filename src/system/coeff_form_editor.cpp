@@ -59,9 +59,14 @@ void coeff_form_fill(std::string_view title_text) {
   pc::write(lang_a[120].view());
   pc::gotoxy(kNoteColumn, kNoteRow);
   pc::write(lang_b[7].view());
-  pc::gotoxy(1, kFirstCoeffRow);
-  coefficients_read(s.den, s.pole_count, 'a');
-  if (edit_cancelled) return;
+  // A denominator of zeros only has no roots and no response: it is typed again.
+  for (;;) {
+    pc::gotoxy(1, kFirstCoeffRow);
+    coefficients_read(s.den, s.pole_count, 'a');
+    if (edit_cancelled) return;
+    if (!coeffs_all_zero(s.den)) break;
+    zero_denominator_box();
+  }
 
   pc::gotoxy(1, kTitleRow);
   pc::write(title_text);

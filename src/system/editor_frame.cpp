@@ -26,6 +26,10 @@ using Real = long double;
 
 // The lists hold five roots; the editors take at most four of each.
 constexpr long kCountMax = 4;
+// The zero-denominator notice: its text inside the message box (columns 17 to 63).
+constexpr int kZeroDenominatorText = 125;
+constexpr int kBoxTextColumn = 18, kBoxTextRow = 15;
+constexpr std::size_t kBoxTextWidth = 45;
 // A coefficient below this is zero when the lowest-order terms give the gain.
 constexpr Real kGainCoeffZero = 1e-35L;
 constexpr int kNameChars = 20;
@@ -182,8 +186,14 @@ void editor_end_cleanup() {
 }
 
 uint8_t count_read() {
+  const int x0 = pc::wherex(), y0 = pc::wherey();
   const long n = integer_read_mouse();
-  return static_cast<uint8_t>(n > kCountMax ? kCountMax : n);
+  if (n <= kCountMax) return static_cast<uint8_t>(n);
+  // The field shows the count that is used, not the one typed.
+  pc::gotoxy(x0, y0);
+  pc::clreol();
+  pc::write(std::to_string(kCountMax));
+  return kCountMax;
 }
 
 long double checked_real_read(int width, int decimals,
@@ -192,6 +202,9 @@ long double checked_real_read(int width, int decimals,
   for (;;) {
     const long double v = real_read_mouse(width, decimals, 0);
     if (edit_cancelled || accept(v)) return v;
+    // The refused value the editor echoed goes before the message takes its place.
+    pc::gotoxy(x0, y0);
+    pc::clreol();
     unreadable_message_show(x0 + width, y0);
     pc::gotoxy(x0, y0);
   }
@@ -230,6 +243,24 @@ int lowest_nonzero(const CoeffList& c) {
 }
 
 bool finite_double(long double x) { return std::isfinite(x) && std::fabs(x) <= DBL_MAX; }
+
+bool coeffs_all_zero(const CoeffList& c) {
+  for (double x : c)
+    if (x != 0) return false;
+  return true;
+}
+
+void zero_denominator_box() {
+  SavedArea block;
+  int size = 0;
+  message_box(lang_a[115].str(), block, size);
+  pc::gotoxy(kBoxTextColumn, kBoxTextRow);
+  pc::write(lang_b[kZeroDenominatorText].view().substr(0, kBoxTextWidth));
+  pc::gotoxy(kBoxTextColumn, kBoxTextRow + 2);
+  pc::write(lang_b[10].view().substr(0, kBoxTextWidth));
+  key_read();
+  message_box_close(block);
+}
 
 bool coeffs_finite(const CoeffList& c) {
   for (double x : c)

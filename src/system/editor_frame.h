@@ -36,5 +36,10 @@ void numerator_scale();
 // form (0 when there is none).
 int lowest_nonzero(const CoeffList& c);
 bool finite_double(long double x);
+// Every coefficient 0: no polynomial at all, which no accepted system may have as its
+// denominator.
+bool coeffs_all_zero(const CoeffList& c);
+// The box that says so over the middle of the screen; waits for a key.
+void zero_denominator_box();
 bool coeffs_finite(const CoeffList& c);
 bool record_finite(const SystemRecord& s);

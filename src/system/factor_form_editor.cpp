@@ -128,7 +128,9 @@ bool factor_list_entry(RootList& list, int count) {
     // Frequencies so large that the polynomial overflows are asked for again.
     refused = !roots_poly_finite(roots.list(), roots.size());
     if (refused) {
-      for (int row = first_row; row < pc::wherey(); ++row) {
+      // The rows the factor took, counted before the clearing moves the cursor.
+      const int end_row = pc::wherey();
+      for (int row = first_row; row < end_row; ++row) {
         pc::gotoxy(1, row);
         pc::clreol();
       }

@@ -54,9 +54,11 @@ bool form_fill(RootList& add_poles, RootList& add_zeros, uint8_t pole_count, uin
   add_zeros = RootList{};
 
   if (!count_read(kZeroPromptRow, zero_prompt, m)) return false;
-  if (m + work_system.zero_count > kRootListRoom) {
+  // A system holds as many zeros as the form editors take (four), though the root list
+  // has room for a fifth: that one is the input's.
+  if (m + work_system.zero_count > kMaxZerosAdded) {
     // No text of its own: the zeros' heading and "≤" say it in every language.
-    pz_limit_message(cat(lang_a[9].view(), " \xF3 "), kRootListRoom, failed);
+    pz_limit_message(cat(lang_a[9].view(), " \xF3 "), kMaxZerosAdded, failed);
     edit_cancelled = true;
     return true;
   }

@@ -31,6 +31,8 @@ void pz_add_entry();
 // Too many roots to add: the text and the limit on the next lines, then a key; failed.
 void pz_limit_message(std::string_view text, int limit, bool& failed);
 
-// The most poles a system may get by adding, and the room of a root list.
+// The most poles and zeros a system may get by adding (as many as the form editors
+// take), and the room of a root list.
 constexpr int kMaxPolesAdded = 4;
+constexpr int kMaxZerosAdded = 4;
 constexpr int kRootListRoom = 5;

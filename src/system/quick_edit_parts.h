@@ -27,6 +27,8 @@ class QuickGrid {
   virtual void draw_values(const QuickWindow& w) const = 0;
   // A number typed into a value cell or the gain cell.
   virtual void store(GridCell c, double value) = 0;
+  // Whether F6 may take the grid as it stands; a grid that says no has told the user why.
+  virtual bool acceptable() const { return true; }
   // F6: the changed entries into work_system.
   virtual void accept() = 0;
 

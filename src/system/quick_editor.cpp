@@ -21,7 +21,8 @@
 namespace {
 
 // Window rows beyond the value rows: the empty top row, the frame's top edge, the
-// headings, the gain and key-hint rows, two spare rows, the bottom edge, the empty row.
+// headings, the gain and key-hint rows, two spare rows (the factor grid takes one for
+// its omega and zeta labels), the bottom edge, the empty row.
 constexpr int kWindowRowsBeyondValues = 9;
 // The choices: the choice words line up at this window column.
 constexpr int kChoiceColumn = 8, kChoiceZoneWidth = 10;
@@ -127,8 +128,10 @@ void quick_editor(bool& failed, bool gain_form_flag, bool root_form_flag, int co
   quick_key_line_zone();  // the key line still shows Esc
   if (choice != Choice::None) {
     inside_clear(w);
-    hints_draw(w, value_rows + 5);
     std::unique_ptr<QuickGrid> grid = grid_make(choice, gain_form_flag, root_form_flag);
+    // The key hints follow the grid's last row (its gain row where it has one).
+    const GridShape& shape = grid->shape();
+    hints_draw(w, shape.has_gain_row ? shape.gain_row() + 1 : shape.first_row + shape.value_rows);
     if (grid_edit(w, *grid, adopted) == GridEnd::Rejected) {
       work_system = current_system;
     } else if (choice == Choice::Coefficients) {

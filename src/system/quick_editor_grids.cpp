@@ -5,6 +5,7 @@
 
 #include "lang/language.h"
 #include "platform/pascal_format.h"
+#include "system/editor_frame.h"
 #include "system/quick_edit_parts.h"
 #include "system/system_record.h"
 #include "tui/number_output.h"
@@ -146,6 +147,12 @@ class CoefficientGrid : public QuickGrid {
     (c.column == 1 ? den_ : num_)[top_ - (c.row - shape_.first_row)] = value;
   }
 
+  bool acceptable() const override {
+    if (!coeffs_all_zero(den_)) return true;
+    zero_denominator_box();
+    return false;
+  }
+
   void accept() override {
     work_system.den = den_;
     work_system.num = num_;
@@ -167,8 +174,10 @@ class FactorGrid : public QuickGrid {
     factors_[1] = factors_from_roots(s.zeros, s.zero_count);
     gain_ = s.bode_gain;
     shape_.cells_per_half = 2;
-    shape_.name_row = 1;
-    shape_.first_row = kGridFirstRow;
+    shape_.name_row = 2;
+    // The headings stand where the other grids have theirs; the omega and zeta labels
+    // take the row below them.
+    shape_.first_row = kGridFirstRow + 1;
     shape_.value_rows = std::max(factors_[0].count, factors_[1].count);
     shape_.left_count = factors_[0].count;
     shape_.right_count = factors_[1].count;
@@ -185,10 +194,11 @@ class FactorGrid : public QuickGrid {
   int cell_width() const override { return kValueWidth; }
 
   void draw_labels(const QuickWindow& w) const override {
-    qw_write(w, 7, 2, lang_a[10].view());
-    qw_write(w, 29, 2, lang_a[11].view());
-    qw_write(w, 1, 3, lang_a[108].view());
-    qw_write(w, 23, 3, lang_a[108].view());
+    qw_write(w, 4, kGridFirstRow - 1, lang_a[10].view());
+    qw_write(w, 25, kGridFirstRow - 1, lang_a[11].view());
+    // From column 2: column 1 is the frame's side.
+    qw_write(w, 2, kGridFirstRow, lang_a[108].view());
+    qw_write(w, 24, kGridFirstRow, lang_a[108].view());
     gain_label_draw(w, shape_.gain_row(), lang_b[3].view());
   }
 
@@ -199,8 +209,8 @@ class FactorGrid : public QuickGrid {
         const int row = shape_.first_row + k - 1;
         const RootFactor& f = factors_[h].item[k];
         qw_blank(w, omega_col, row, 18);
-        qw_write(w, omega_col, row, pc::format_fixed(f.omega, 6, 3));
-        if (f.second_order) qw_write(w, omega_col + 11, row, pc::format_fixed(f.zeta, 5, 3));
+        qw_write(w, omega_col, row, fixed_text(f.omega, 6, 3));
+        if (f.second_order) qw_write(w, omega_col + 11, row, fixed_text(f.zeta, 5, 3));
       }
     }
     qw_write(w, kGainColumn, shape_.gain_row(), value_text(gain_));

@@ -209,13 +209,16 @@ GridEnd GridEditor::run(bool& adopted) {
   GridEnd end = GridEnd::Rejected;
   for (;;) {
     blink(cur);
+    bool done = false;
     if (ms_event) {  // a click counts before a key that came with it, as in the key wait
       block_erase(cur);
-      if (click_taken(cur, end)) break;
-      name_draw();  // the block may have stood on the name's label
-    } else if (key_taken(cur, end, adopted)) {
-      break;
+      done = click_taken(cur, end);
+      if (!done) name_draw();  // the block may have stood on the name's label
+    } else {
+      done = key_taken(cur, end, adopted);
     }
+    // F6 on a grid that cannot become a system goes back to the same cell.
+    if (done && (end == GridEnd::Rejected || grid_.acceptable())) break;
   }
   grid_enabled = false;
   // What ended the edit, for the caller that tests the last key.

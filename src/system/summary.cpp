@@ -107,7 +107,7 @@ void system_summary_show(bool polar) {
   pc::write(real_format(s.root_locus_gain, kCoeffWidth));
   if (!s.discrete) return;
   put(kSampleColumn, kSampleRow, lang_b[22].view());
-  pc::write(cat(pc::format_fixed(s.sample_time, 6, 4), " sec"));
+  pc::write(cat(fixed_text(s.sample_time, 6, 4), " sec"));
   put(kErrorColumn, kErrorRow, lang_b[69].view());
   pc::write(error_constant_text(s));
 }

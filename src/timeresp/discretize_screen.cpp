@@ -13,6 +13,7 @@
 #include "tui/main_state.h"
 #include "platform/text_cat.h"
 #include "system/root_failure.h"
+#include "system/editor_frame.h"
 #include "system/pz_add.h"
 #include "system/summary.h"
 #include "system/system_accept.h"
@@ -35,8 +36,9 @@ namespace {
 
 constexpr int kZeroColumn = 41, kListTopRow = 6;
 constexpr int kNameLength = 20;
+constexpr int kSampleTimeWidth = 6, kSampleTimeDecimals = 4;
 
-std::string fx(double x) { return pc::format_fixed(x, 7, 4); }
+std::string fx(double x) { return fixed_text(x, 7, 4); }
 
 // A root as "re + j im" (or "re - j |im|"), or its real part alone.
 std::string root_text(Complex r, bool complex_form) {
@@ -160,7 +162,10 @@ bool time_discretize() {
   color_bright();
   pc::write(text(TextB::sample_time_prompt));
   color_normal();
-  const double typed = static_cast<double>(real_read_mouse(6, 4, 0));
+  // T = 0 would put every z-pole at 1 and leave a zero numerator: nothing a user could
+  // adopt in place of the system, so it is asked for again. A negative T counts as |T|.
+  const double typed = static_cast<double>(
+      checked_real_read(kSampleTimeWidth, kSampleTimeDecimals, [](long double t) { return t != 0; }));
   if (!edit_cancelled) {
     work_system.sample_time = typed;
     const double T = std::fabs(typed);

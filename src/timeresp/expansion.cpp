@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "numeric/roots.h"
-#include "timeresp/expansion_note.h"
 
 ResponseExpansion response_expansion;
 
@@ -197,7 +196,6 @@ void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
       ex.complex_count++;
     }
   }
-  if (ex.expansion_failed) expansion_failure_note();
   ex.expansion_done = true;
 }
 

@@ -67,8 +67,8 @@ bool discrete_adjust();  // on work_system
 // Sets expansion_done; on an ambiguous multiplicity of a real pole (or a pole repeated
 // more than kMaxRealMultiplicity times, a repeated complex pair, or a system with no
 // room for X(z)/z) it sets
-// expansion_failed, writes the failure line at the text cursor and keeps the terms found
-// so far.
+// expansion_failed and keeps the terms found so far; telling the user is the caller's
+// (expansion_note.h).
 void expansion_compute(SystemRecord& sys, ResponseExpansion& ex);
 void expansion_compute();  // work_system into response_expansion
 

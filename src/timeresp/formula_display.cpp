@@ -42,7 +42,7 @@ void put(int col, int row, const std::string& text) {
 // Numbers of the partial fractions, in the program's fixed-point format.
 std::string pf_num(double x, int decimals) { return real_write_text(x, 6, decimals, false); }
 // Numbers of the formula, written as plain reals.
-std::string fx_num(double x, int decimals) { return pc::format_fixed(x, 6, decimals); }
+std::string fx_num(double x, int decimals) { return fixed_text(x, 6, decimals); }
 
 const char* sign_of(double x) { return x < 0 ? "-" : "+"; }
 // The sign in (v - p): minus for a pole on the positive side.
@@ -176,7 +176,7 @@ std::string real_term(int i, bool last_row, std::vector<Exponent>& exponents) {
     if (W[f] == 0) continue;
     s += cat(" ", sign_of(W[f]), " ", fx_num(std::fabs(W[f]), 3));
     if (at_origin) {
-      s += cat("*", kDelta, "(t-", pc::format_fixed((f - 1) * T, 6, 3), ")");
+      s += cat("*", kDelta, "(t-", fixed_text((f - 1) * T, 6, 3), ")");
     } else {
       s += "t";
       if (f >= 3) exponents.push_back({11 + static_cast<int>(s.size()), f - 1});

@@ -12,6 +12,7 @@
 #include "tui/main_state.h"
 #include "system/quick_edit.h"
 #include "timeresp/expansion.h"
+#include "timeresp/expansion_note.h"
 #include "timeresp/time_entries.h"
 #include "timeresp/time_plot.h"
 #include "tui/menus.h"
@@ -70,6 +71,7 @@ void expansion_ensure(int entry) {
   pc::gotoxy(1, 23);
   expansion_compute();
   if (!response_expansion.expansion_failed) return;
+  expansion_failure_note();
   color_bright();
   pc::writeln(text(TextB::press_any_key));
   color_normal();

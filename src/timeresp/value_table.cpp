@@ -30,17 +30,18 @@ namespace {
 // The query column: its rows scroll within rows 3 to 23 from column 32.
 constexpr int kQueryColumn = 32, kQueryTop = 3, kQueryBottom = 23;
 constexpr int kQueryRows = kQueryBottom - kQueryTop + 1;
-// The typed time: up to 8 characters at column 23 of row 24, of which 7 count.
-constexpr int kQueryInputColumn = 23, kQueryRow = 24, kQueryLength = 8, kQueryDigits = 7;
+// The typed time: up to 7 characters at column 23 of row 24. Keys past the seventh are
+// not taken, so what is evaluated is what the line shows.
+constexpr int kQueryInputColumn = 23, kQueryRow = 24, kQueryLength = 7;
 
 // One row of the table: k (discrete), the time and the value.
 std::string row_text(double t, int16_t k) {
   const ResponseExpansion& ex = response_expansion;
   if (ex.discrete) {
-    return cat(pc::format_integer(k, 2), " ", pc::format_fixed(t, 8, 3), "   ",
+    return cat(pc::format_integer(k, 2), " ", fixed_text(t, 8, 3), "   ",
                real_write_text(response_at_sample(ex, k), 8, 3, true));
   }
-  return cat(pc::format_fixed(t, 8, 3), "   ", real_write_text(response_at_time(ex, t), 8, 3, true));
+  return cat(fixed_text(t, 8, 3), "   ", real_write_text(response_at_time(ex, t), 8, 3, true));
 }
 
 void heading_write(int col) {
@@ -124,8 +125,7 @@ void query_loop() {
     if (last_key != 0 || last_char == kNoChar) continue;  // other keys, clicks on the table
 
     long double t = 0;
-    const std::string digits = typed_text.str().substr(0, kQueryDigits);
-    if (!decimal_text_value(digits, t)) {
+    if (!decimal_text_value(typed_text.view(), t)) {
       pc::gotoxy(40, kQueryRow);
       color_bright();
       pc::write(text(TextB::not_a_number));

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "graphics/gtext.h"
 #include "lang/language.h"
 #include "platform/console.h"
+#include "platform/graphics_console.h"
 #include "platform/keyboard.h"
 #include "tui/key_input.h"
 #include "tui/main_state.h"
@@ -47,9 +47,9 @@ void exit_item_draw(int column) {
 }
 
 void graphics_pair_write(std::string_view caption, std::string_view label) {
-  gtext_color = kGraphicsCaptionColor;
+  pc::graphics_text_color = kGraphicsCaptionColor;
   pc::write(caption);
-  gtext_color = kGraphicsLabelColor;
+  pc::graphics_text_color = kGraphicsLabelColor;
   pc::write(label);
 }
 
@@ -175,7 +175,7 @@ void key_line_esc(std::string_view label) {
 
 void gkey_line_f6_f10(int column) {
   using namespace pc::scan;
-  gtext_goto(column, kKeyRow);
+  pc::output_goto(column, kKeyRow);
   pc::write(' ');
   int c = column + 1;
   key_item_draw(true, 5, c, 8, "F6", F6, label_f6.view());
@@ -191,7 +191,7 @@ void gkey_line_f6_f10(int column) {
 }
 
 void gkey_print(int& column) {
-  gtext_goto(column, kKeyRow);
+  pc::output_goto(column, kKeyRow);
   graphics_pair_write(" P", label_print.view());
   click_zone_set(9, column, kKeyRow, 8, ZoneKey{'P', 0});
   column += label_print.length() + 2;
@@ -206,19 +206,19 @@ void gkey_line_print_exit(int& column) {
 }
 
 void gkey_line_cursor() {
-  gtext_goto(1, kKeyRow);
+  pc::output_goto(1, kKeyRow);
   graphics_pair_write(arrows_symbol, "Cur");
-  gtext_goto(8, kKeyRow);
+  pc::output_goto(8, kKeyRow);
   pc::write(' ');
   graphics_pair_write(enter_symbol, label_cursor_enter.view());
   click_zone_set(1, 9, kKeyRow, 10, kEnterZone);
   const int f4_column = label_cursor_enter.length() + 11;
-  gtext_goto(f4_column, kKeyRow);
+  pc::output_goto(f4_column, kKeyRow);
   key_item_draw(true, 4, f4_column, 11, " F4", pc::scan::F4, label_f4.view());
 }
 
 void gkey_line_plusminus() {
-  gtext_goto(1, kKeyRow);
+  pc::output_goto(1, kKeyRow);
   graphics_pair_write("+/-", "Curs");
   click_zone_set(1, 1, kKeyRow, 1, ZoneKey{'+', 0});
   click_zone_set(2, 3, kKeyRow, 1, ZoneKey{'-', 0});

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "graphics/gtext.h"
 #include "platform/console.h"
+#include "platform/graphics_console.h"
 #include "platform/keyboard.h"
 #include "tui/key_input.h"
 #include "tui/main_state.h"
@@ -26,7 +26,7 @@ void backspace_echo() { pc::write("\b \b"); }
 // character would wrap the line (and scroll a one-line window).
 bool at_window_edge() {
   const pc::WindowRect w = pc::current_window();
-  return gtext_col() >= (w.x2 - w.x1 + 1 < kLastColumn ? w.x2 - w.x1 + 1 : kLastColumn);
+  return pc::output_col() >= (w.x2 - w.x1 + 1 < kLastColumn ? w.x2 - w.x1 + 1 : kLastColumn);
 }
 
 // The text typed after the first key: Backspace takes back, Enter ends, Esc cancels
@@ -68,7 +68,7 @@ void screen_key_wait(bool single_key, int max_length) {
         last_char = kKeyEsc;
         ms_in_key_area = true;
       } else if (ms_event && ms_left) {
-        ms_in_key_area = ms_row >= key_area_text_row;
+        ms_in_key_area = ms_row >= pc::key_area_text_row;
         if (click_zone_hit(zone)) {
           last_char = zone.ascii;
           scan = zone.scan;
@@ -143,7 +143,7 @@ FixedText<80> caption_entry() {
       // The graphics console erases a character by itself.
       if (gconsole_backspace) pc::write('\b');
       else backspace_echo();
-    } else if (printable(k.ch) && s.size() < 80 && gtext_col() < kLastColumn) {
+    } else if (printable(k.ch) && s.size() < 80 && pc::output_col() < kLastColumn) {
       s += static_cast<char>(k.ch);
       pc::write(static_cast<char>(k.ch));
     }
@@ -158,9 +158,9 @@ void text_entry_from(uint8_t first_key, FixedText<80>& text) {
     return;
   }
   if (first_key == kKeyEnter) return;
-  const int x = gtext_col(), y = gtext_row();
+  const int x = pc::output_col(), y = pc::output_row();
   pc::write(std::string(kTextEntryBlanks, ' '));
-  gtext_goto(x, y);
+  pc::output_goto(x, y);
   std::string s;
   if (first_key == kKeyBackspace) {
     // nothing to take back yet

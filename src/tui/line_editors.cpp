@@ -178,6 +178,8 @@ long double real_read(int width, int decimals, double default_value) {
       field_clear(x0, y0);
       return 0;
     }
+    // The refused text goes, so that the message does not read as part of it.
+    field_clear(x0, y0);
     unreadable_message_show(x0 + width, y0);
   }
 }
@@ -196,10 +198,8 @@ long integer_read() {
       pc::write(std::to_string(value));
       return value;
     }
-    if (end == EntryEnd::Help) {
-      field_clear(x0, y0);
-      return 0;
-    }
+    field_clear(x0, y0);
+    if (end == EntryEnd::Help) return 0;
     unreadable_message_show(x0 + kCountFieldWidth, y0);
   }
 }

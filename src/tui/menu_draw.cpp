@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/graphics_console.h"
 #include "tui/screen_boxes.h"
 
 namespace {
@@ -11,11 +12,11 @@ constexpr uint8_t kRedForeground = 4;
 
 uint8_t preset_attr(void (*preset)()) {
   // Presets also set the graphics text colour; asking one for its attribute must not.
-  const uint8_t keep = text_attr, keep_gtext = gtext_color;
+  const uint8_t keep = text_attr, keep_gtext = pc::graphics_text_color;
   preset();
   const uint8_t attr = text_attr;
   text_attr = keep;
-  gtext_color = keep_gtext;
+  pc::graphics_text_color = keep_gtext;
   return attr;
 }
 

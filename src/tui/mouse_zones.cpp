@@ -3,8 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/framebuffer.h"
 #include "platform/console.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics_console.h"
 #include "platform/mouse.h"
 
 bool ms_present = false;
@@ -13,8 +14,6 @@ bool ms_event = false;
 bool ms_left = false, ms_right = false, ms_moved = false;
 uint16_t ms_col = 1, ms_row = 1;
 bool ms_in_key_area = true;
-uint16_t key_area_pixel_row = 0;
-uint8_t key_area_text_row = 0;
 
 bool grid_enabled = false;
 int grid_rows[10] = {};
@@ -82,7 +81,7 @@ void click_handler(int /*condition*/, int buttons, int x, int y) {
   ms_right = buttons & 2;
   pixel_to_cell(x, y);
   ms_event = ms_present && (ms_left || ms_right);
-  ms_in_key_area = y >= key_area_pixel_row;
+  ms_in_key_area = y >= pc::key_area_pixel_row;
 }
 
 void movement_handler(int condition, int buttons, int x, int y) {
@@ -185,8 +184,8 @@ void ms_init() {
   ms_event = ms_moved = ms_left = ms_right = false;
   grid_enabled = false;
   ms_graphics_cursor();
-  key_area_pixel_row = 0;
-  key_area_text_row = 0;
+  pc::key_area_pixel_row = 0;
+  pc::key_area_text_row = 0;
   ms_in_key_area = true;
   for (auto& z : g_zones) z.reset();
   for (auto& s : g_sets) s = SavedSet{};

@@ -14,8 +14,6 @@ extern bool ms_event;  // a press not consumed yet
 extern bool ms_left, ms_right, ms_moved;
 extern uint16_t ms_col, ms_row;  // text cell of the last event, from 1
 extern bool ms_in_key_area;
-extern uint16_t key_area_pixel_row;  // first pixel row of the graphics key-line area
-extern uint8_t key_area_text_row;    // text row from which a click is a key-line click
 
 // Driver calls; each does nothing without a driver unless said otherwise.
 void ms_reset();       // runs even without a driver: sets ms_present, ms_button_count

@@ -26,9 +26,24 @@ constexpr std::size_t kTableTextMax = 10;
 // x·10^(-e), the mantissa of the exponent forms.
 double mantissa(double x, int e) { return static_cast<double>(Real(x) * std::exp(-e * kLn10)); }
 
-// The mantissa written with w − 3 columns and w − 6 decimals, then the exponent.
+// The mantissa written with w − 3 columns and w − 6 decimals, then the exponent. A text
+// wider than the field first gives up its leading blank, then mantissa decimals (the
+// point last): a narrow field or an exponent of three digits keeps a well-formed number
+// and every digit of its exponent.
 std::string exponent_form(double x, int w, int e, const char* marker) {
-  return pc::format_fixed(mantissa(x, e), w - 3, w - 6) + marker + std::to_string(e);
+  const std::string tail = marker + std::to_string(e);
+  const double m = mantissa(x, e);
+  const int mantissa_width = w - 3 < 1 ? 1 : w - 3;
+  for (int d = w - 6 < 0 ? 0 : w - 6;; --d) {
+    std::string text = pc::format_fixed(m, mantissa_width, d) + tail;
+    while (static_cast<int>(text.size()) > w && text.front() == ' ') text.erase(0, 1);
+    if (static_cast<int>(text.size()) <= w) return text;
+    if (d == 0) {
+      // A two-digit mantissa (width 6 asks for one) costs a column the field lacks.
+      if (std::fabs(m) >= 9.5) return exponent_form(x, w, e + 1, marker);
+      return text;
+    }
+  }
 }
 
 }  // namespace
@@ -48,11 +63,19 @@ std::string real_write_text(double x, int width, int decimals, bool sign_room) {
     if (d < 0) d = 0;
   }
   std::string text = pc::format_fixed(x, width, d);
-  // A number too large for any field (every digit written out, hundreds of them) runs
-  // over the rest of the screen; the exponent form says the same in a field's room.
-  if (text.size() > kTableTextMax && static_cast<int>(text.size()) > width)
-    return real_format(x, width);
+  // Integer digits that overflow the field would run over whatever stands right of it;
+  // the exponent form says the same in the field's room.
+  if (static_cast<int>(text.size()) > width) return real_format(x, width);
   return text;
+}
+
+std::string fixed_text(double x, int width, int decimals) {
+  // Decimals give way first; only integer digits beyond the width need the exponent.
+  for (int d = decimals; d >= 0; --d) {
+    std::string text = pc::format_fixed(x, width, d);
+    if (static_cast<int>(text.size()) <= width) return text;
+  }
+  return real_format(x, width);
 }
 
 void real_write(double x, int width, int decimals, bool sign_room) {

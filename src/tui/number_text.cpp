@@ -50,8 +50,11 @@ bool decimal_text_value(std::string_view text, long double& value) {
   if (!is_decimal(s)) return false;
   const std::string copy(s);
   const long double v = std::strtold(copy.c_str(), nullptr);
-  // Every real is stored as a double: a value beyond its range would be infinite there.
+  // Every real is stored as a double: a value beyond its range would be infinite there,
+  // one below its normal range would lose its digits or become 0 (and 1/T, ln z / T of
+  // such a sampling time would be infinite).
   if (!std::isfinite(v) || std::fabs(v) > DBL_MAX) return false;
+  if (v != 0 && std::fabs(v) < DBL_MIN) return false;
   value = v;
   return true;
 }

@@ -1,4 +1,3 @@
-#include "graphics/gtext.h"
 #include "platform/console.h"
 #include "tui/key_input.h"
 #include "tui/mouse_zones.h"
@@ -19,9 +18,9 @@ void wait_enter() {
 }
 
 void ok_button(int col, int row) {
-  gtext_goto(col, row);
+  pc::output_goto(col, row);
   pc::write(" OK ");
   click_zone_set(10, col, row, 4, ZoneKey{kKeyEnter, 28});
-  gtext_goto(col + 3, row);
+  pc::output_goto(col + 3, row);
   wait_enter();
 }

@@ -15,17 +15,17 @@ extern uint32_t screen_page_offset;
 // The attribute of all following console output is the console's own; text_attr names
 // it for the screens, so the two can never disagree.
 inline uint8_t& text_attr = pc::textattr;
-extern uint8_t gtext_color;  // colour of the graphics text console; 15 at start
 
-void colors_init();     // start-up state: gtext_color 15
+void colors_init();     // start-up state: pc::graphics_text_color 15
 void display_detect();  // video mode, page and TEXTMODE.SEL decide mono_display
 
-// Colour presets: each sets the text attribute (and gtext_color where noted).
+// Colour presets: each sets the text attribute (and pc::graphics_text_color where
+// noted).
 void color_normal();       // 30 / 7
 void color_bright();       // 31 / 7
 void color_title();        // 31 / 15
-void color_key_label();    // 112 / 7, gtext_color 15
-void color_key_caption();  // 116 / 15, gtext_color 12
+void color_key_label();    // 112 / 7, graphics text colour 15
+void color_key_caption();  // 116 / 15, graphics text colour 12
 void color_box();          // 127 / 7
 void color_box_alt();      // 114 / 7
 void color_selected();     // 32 / 112

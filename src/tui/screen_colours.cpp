@@ -1,3 +1,4 @@
+#include "platform/graphics_console.h"
 #include "platform/screen.h"
 #include "platform/text_mode_file.h"
 #include "tui/screen_boxes.h"
@@ -5,7 +6,6 @@
 bool mono_display = false;
 uint16_t screen_segment = 0xB800;
 uint32_t screen_page_offset = 0;
-uint8_t gtext_color = 15;
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr uint32_t kPageShift = 12;  // 4096 bytes a page
 
 }  // namespace
 
-void colors_init() { gtext_color = 15; }
+void colors_init() { pc::graphics_text_color = 15; }
 
 void display_detect() {
   int mode = pc::bios_video_mode();
@@ -39,11 +39,11 @@ void color_bright() { text_attr = pick(kBright); }
 void color_title() { text_attr = pick(kTitle); }
 void color_key_label() {
   text_attr = pick(kKeyLabel);
-  gtext_color = 15;
+  pc::graphics_text_color = 15;
 }
 void color_key_caption() {
   text_attr = pick(kKeyCaption);
-  gtext_color = 12;
+  pc::graphics_text_color = 12;
 }
 void color_box() { text_attr = pick(kBox); }
 void color_box_alt() { text_attr = pick(kBoxAlt); }

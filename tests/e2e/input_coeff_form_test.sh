@@ -76,24 +76,24 @@ check_row sample 21 1 "Sampling time T (sec) = "
 check_row sample 21 25 "$(printf '%56s' '')"
 expect_system "" 1 "0.5 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-0.5 1 0 0 0 0" "2 0 0 0 0 0" -4 2 0 4 0.5
 
-# A denominator that is 0 everywhere has no roots: the message box over rows 10 to 14
-# waits for a key, then the confirmation follows.
+# A denominator that is 0 everywhere is no system: a box says so over the middle of the
+# screen, a key takes it away, and the denominator is typed again from its highest
+# power; s + 2 over 1 is then taken (pole -2, Bode gain 1/2).
 edit "" "
 key C Enter Enter
-$(typed 1 0 0 0 1)
-dump failure
+$(typed 1 0 0)
+dump zero
 key Space
-dump after
-key Esc Esc"
-check "failure: status" "$RUN_STATUS" 0
-check_row failure 10 2 "┌───"
-check_row failure 10 75 "───┐"
-check_row failure 11 2 "│The roots of the polynomial could not be found (no convergence)."
-check_row failure 11 78 "│"
-check_row failure 12 3 "The results shown may be incomplete."
-check_row failure 13 3 "Press any key to continue."
-check_row failure 14 2 "└───"
-check_row after 25 5 "◄┘-Accept"
-# Esc at the confirmation keeps the current (empty) system.
-counts "" 0 0
+dump again
+$(typed 1 2 0 1)
+key Enter Esc"
+check "zero denominator: status" "$RUN_STATUS" 0
+check_row zero 13 35 " Attention "
+check_row zero 15 18 "A denominator of zeros only is no system."
+check_row zero 17 18 "Press any key to continue."
+check "no convergence box" "$(grep -c 'no convergence' "$KOVAL_E2E_WORK/zero.txt")" 0
+check_row again 13 1 "$(printf '%39s' '')"
+check_row again 9 1 "  a1 = "
+counts "" 1 0
+expect_system "" 0 "-2 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "2 1 0 0 0 0" "1 0 0 0 0 0" 0.5 1 0 0.5
 finish

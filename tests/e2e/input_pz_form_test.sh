@@ -153,8 +153,8 @@ check_row gain 16 1 "Root-locus gain Krl = "
 check_row sampled 17 1 "Sampling time T (sec) =  0.1000"
 expect_system "" 1 "1 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-1 1 0 0 0 0" "0.5 0 0 0 0 0" -0.5 0.5 1 5 0.1
 
-# Unreadable entries: the message stands right of the field (4 columns for a count, 7
-# for a root) and the field is read again; a sampling time must be above 0.
+# Unreadable entries: the field is cleared and the message stands right of it (4 columns
+# for a count, 7 for a root); the field is read again. A sampling time must be above 0.
 edit "" "
 key Enter
 $(typed y x)
@@ -163,12 +163,16 @@ $(typed 1 1q)
 dump root
 $(typed 0.5 0 2 0)
 dump time
+$(typed 1e-320)
+dump tiny
 $(typed 0.25)
 key Enter Esc"
 check "unreadable: status" "$RUN_STATUS" 0
-check_row count 3 30 "x   Enter a valid number"
-check_row root 7 24 "1q     Enter a valid number"
-check_row time 17 25 " 0.0000Enter a valid number"
+# 1e-320 is below the smallest normal real: refused like 0 (1/T would be infinite).
+check_row tiny 17 25 "       Enter a valid number"
+check_row count 3 30 "    Enter a valid number"
+check_row root 7 24 "       Enter a valid number"
+check_row time 17 25 "       Enter a valid number"
 expect_system "" 1 "0.5 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-0.5 1 0 0 0 0" "2 0 0 0 0 0" -4 2 0 4 0.25
 
 # Values that would overflow the record are asked for again: a fourth pole at 1e80 makes
@@ -186,9 +190,10 @@ dump gain
 $(typed 2)
 key Enter Esc"
 check "overflow: status" "$RUN_STATUS" 0
-check_row fourth 7 24 " 1.0E+80"
+# 1e80 fills the field of 7 exactly; the label after it starts at column 31 as ever.
+check_row fourth 7 24 "1.0E+80  Imaginary part"
 check_row fourth 10 1 "No. 4 :   Real part =         Enter a valid number"
-check_row gain 16 23 " 1.00E+3Enter a valid number"
+check_row gain 16 23 "        Enter a valid number"
 # den = s - 1e-30: the lowest term -1e-30 gives the Bode gain 2/(-1e-30).
 expect_system "" 0 "1e-30 0 0 0 0 0 0 0 0 0" "$NO_ROOTS" "-1e-30 1 0 0 0 0" "2 0 0 0 0 0" -2e30 2 0 -2e30
 finish

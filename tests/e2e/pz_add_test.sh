@@ -86,18 +86,19 @@ check "work.poles" "$(roots_short work.poles)" "3 -3+0j -2+0j -1+0j"
 check "work.den" "$(numbers_short work.den)" "6 11 6 1 0 0"
 check "work.root_locus_gain" "$(numbers_short work.root_locus_gain)" 1
 
-# Zeros beyond the room of the list are refused the same way.
+# More zeros than the form editors take (four) are refused the same way: three and two
+# more would make five.
 probe_run add '
 type "X"
 key Enter
 type "0"
 key Enter
-type "3"
+type "2"
 key Enter
 dump zlimit
 key Space
 key Enter' "s p=-1 z=-2 z=-3 z=-4"
-check_row zlimit 15 1 "Zeros ≤ 5 !"
+check_row zlimit 15 1 "Zeros ≤ 4 !"
 check_row zlimit 17 1 "Press any key to continue."
 check_field edit_cancelled "1 analysis_failed 1"
 check "work.zeros" "$(roots_short work.zeros)" "3 -4+0j -3+0j -2+0j"

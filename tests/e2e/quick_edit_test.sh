@@ -120,11 +120,16 @@ type "-0.5"
 key Enter
 key F6
 key Esc' "s p=2 p=-1:1"
-check_row factors 14 45 "Name: (no name)"
-check_row factors 16 37 "  omega      zeta"
-check_row factors 17 38 " 1.414     0.707"
-check_row factors 18 38 " 2.000"
-check_row factors 19 48 "Bode gain K = -0.2500"
+# The name on the frame's top edge and the headings below it, as in the other grids;
+# the omega and zeta labels on the next row keep the frame's side.
+check_row factors 15 36 "┌────────Name: (no name)                ────┐"
+check_row factors 16 36 "│  Denominator          Numerator           │"
+check_row factors 17 36 "│   omega      zeta       omega      zeta   │"
+check_row factors 18 38 " 1.414     0.707"
+check_row factors 19 38 " 2.000"
+check_row factors 20 48 "Bode gain K = -0.2500"
+check_row factors 21 37 " ←↑↓→ Select"
+check_row factors 22 36 "│$(printf '%43s' '')│"
 # Bode gain -0.5 kept; (s² + 2s + 2)(s + 2): Krl = -0.5 · 4 / 1
 check "current.poles" "$(roots_short current.poles)" "3 -1+1j -1-1j -2+0j"
 check "current.bode_gain" "$(numbers_short current.bode_gain)" -0.5
@@ -153,6 +158,31 @@ check "current.zeros" "$(roots_short current.zeros)" "1 -1.33333333333+0j"
 check "current.num" "$(numbers_short current.num)" "4 3 0 0 0 0"
 check "current.root_locus_gain" "$(numbers_short current.root_locus_gain)" 3
 check "current.error_constant" "$(numbers_short current.error_constant)" 2
+
+# A denominator of zeros only is not taken: F6 brings up the box that says so, and a
+# key goes back to the grid as it was; Esc there keeps the system.
+quick '
+key F6
+type "c"
+type "0"
+key Enter
+key Down
+type "0"
+key Enter
+dump zeroed
+key F6
+dump refused
+key Space
+dump back
+key Esc
+key Esc' "s K=4 p=-1"
+check_row refused 15 18 "A denominator of zeros only is no system."
+check_row back 19 37 "a1 =    0.000"
+check_row back 20 42 "   0.000"  # the cell keeps the blinking block
+check "refused box gone" "$(grep -c 'zeros only' "$KOVAL_E2E_WORK/back.txt")" 0
+check "current.poles" "$(roots_short current.poles)" "1 -1+0j"
+check "current.den" "$(numbers_short current.den)" "1 1 0 0 0 0"
+check_field history_count 0
 
 # Esc in a grid restores everything, the name too; nothing goes to the history.
 quick '

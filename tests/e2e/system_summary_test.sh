@@ -89,4 +89,14 @@ summary type1 "z T=0.5 K=0.25 p=1 p=0.5"
 check_row type1 22 40 "Error constant Kv =  1.00000 s-1"
 summary type2 "z T=2 p=1 p=1 z=0"
 check_row type2 22 40 "Error constant Ka =  0.25000 s-2"
+
+# Numbers too large for their fields take the exponent form within them: the pole
+# -1e200 in the 7 columns of a root, the coefficient a1 = 1e200 + 1 in those of a
+# coefficient, the sampling time 1e300 in its 6 columns before " sec".
+summary huge "z T=1e300 p=-1e200 p=-1"
+check_row huge 7 1 "P1 = -1E+200           │"
+check_row huge 5 51 "a2 =  1.00000 │"
+check_row huge 7 51 "a1 = 1.0E+200 │"
+check_row huge 9 51 "a0 = 1.0E+200 │"
+check_row huge 24 20 "Sampling time T = 1E+300 sec"
 finish

@@ -95,6 +95,29 @@ check_row shown 6 1 " 0.3679"
 check_row shown 17 1 "+  0.6321 z  "
 check "no keeps the system" "$(field discrete) $(roots_fixed poles) $(field history_count)" "0 1 -1.0000:0.0000 0"
 
+# T = 0 would put every z-pole at 1 with a zero numerator: it is refused in its field
+# (nothing else shown, the 0 gone) and asked for again; Enter on the message's default
+# adopts nothing either. T = 1 then gives the first-order result above.
+run_time "s K=1 p=-1" '
+key Up Enter
+type "0"
+key Enter
+dump zero
+key Enter
+dump empty
+type "1"
+key Enter
+dump shown
+type "N"
+key Esc Esc'
+check "zero T status" "$RUN_STATUS" 0
+check_row zero 3 29 "      Enter a valid number"
+check_row zero 6 1 "$(printf '%80s' '')"
+check_row empty 23 1 "$(printf '%80s' '')"
+check_row shown 7 1 " 1.0000"
+check_row shown 17 1 "+  0.6321 z  "
+check "zero T keeps the system" "$(field discrete) $(roots_fixed poles) $(field history_count)" "0 1 -1.0000:0.0000 0"
+
 # Another input than the step (the pole -2 with the Bode gain 2): X(s) = 4/((s + 1)(s + 2))
 # has no pole at s = 0, so there is nothing to adopt; N = 4(a - e^-2) = 0.9302.
 run_time "s K=1 p=-1" '

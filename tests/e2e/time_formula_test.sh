@@ -135,4 +135,17 @@ run_time "s K=1 p=-1" '
 key Down Down Enter
 key A-X'
 check "Alt+X leaves the program" "$(field main_choice) $(field exit_requested)" "11 1"
+# Coefficients and exponents too large for their 6 columns take the exponent form there:
+# 1e308·(1 - e^-t), and for z = 0.5 with T = 1e-300 the exponent ln 0.5 / T = -6.9e299.
+run_time "s K=1e308 p=-1" '
+key Down Down Enter
+dump huge
+key Esc Esc'
+check_row huge 4 1 "x(t)  =  {[ - 1E+308 ]exp( -1.00t)$(printf '%46s' '')"
+check_row huge 6 11 "  + 1E+308}ε(t)"
+run_time "z T=1e-300 K=1 p=0.5" '
+key Down Down Enter
+dump fast
+key Esc Esc'
+check_row fast 4 1 "x(t)  =  {[ -  2.000 ]exp(-7E+299t)"
 finish

@@ -114,7 +114,7 @@ key Esc Down Enter
 dump options
 key F10'
 check "range status" "$RUN_STATUS" 0
-check_row zero 10 1 "Time range: end time (s) =  0.000Enter a valid number"
+check_row zero 10 1 "Time range: end time (s) =       Enter a valid number"
 check_row plot 1 30 "Time response x(t)"
 check_row options 2 13 "Options of the time plot"
 check "F10 in the options leaves" "$(field main_choice)" 11

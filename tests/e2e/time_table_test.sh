@@ -70,6 +70,41 @@ check_row second 3 32 "   2.000    0.86466"
 check_row second 4 32 "   0.500    0.39347"
 # The main table stays as it was.
 check_row second 3 2 "   0.000    0.00000"
+# The query field holds 7 characters: the eighth key is not taken, and the time shown is
+# the one typed. Times too large for the column of 8 take the exponent form there.
+KOVAL_MOUSE=on run_time "s K=1 p=-1" '
+key Down Down Down Enter
+type "10"
+key Enter
+type "12345678"
+dump typing
+key Enter
+dump seven
+type "1e308"
+key Enter
+dump huge
+key Esc Esc'
+check "query field status" "$RUN_STATUS" 0
+check_row typing 24 23 "1234567 "
+check_row seven 3 32 " 1234567    1.00000"
+check_row huge 4 32 "1.0E+308    1.00000"
+check_row huge 5 32 "$(printf '%49s' '')"
+check_row huge 24 2 "Another time t (s): "
+
+# A range of 1e300: the rows are 5e298 apart (1e300/20), each time within its column,
+# and the prompt below the table is left alone.
+KOVAL_MOUSE=on run_time "s K=1 p=-1" '
+key Down Down Down Enter
+type "1e300"
+key Enter
+dump wide
+key Esc Esc'
+check "wide range status" "$RUN_STATUS" 0
+check_row wide 3 2 "   0.000    0.00000"
+check_row wide 4 2 "5.0E+298    1.00000"
+check_row wide 23 2 "1.0E+300    1.00000"
+check_row wide 24 1 " Another time t (s): $(printf '%59s' '')"
+
 # F6 on the table: the pole moved to -2 in the quick editor, and the table comes back
 # at once for 1 - e^-2t over the same range.
 run_time "s K=1 p=-1" '

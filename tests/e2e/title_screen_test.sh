@@ -33,6 +33,20 @@ check_row late 8 27 "======= K O V A L ======="
 check_row menu 1 17 "$(lang_text B25)"
 check "the key typed during the title moved the menu" "$(selected_entry menu)" 2
 
+# The notice is in the language chosen, like every other text of the title screen.
+export LC_ALL=C.UTF-8
+for lang in English Nederlan Deutsch; do
+  run_koval '
+dump title
+wait 5000
+key A-X' "$lang"
+  check "$lang: status" "$RUN_STATUS" 0
+  for i in 0 1 2 3; do
+    check_row title $((18 + i)) 1 "$(lang_text "B$((126 + i))" "$lang")"
+  done
+done
+check "notice not English" "$(grep -c 'free software' "$KOVAL_E2E_WORK/title.txt")" 0
+
 # Monochrome: white, white, white, then the normal attribute; and without a mouse.
 KOVAL_VIDEO=mono KOVAL_MOUSE=off run_koval '
 dump title

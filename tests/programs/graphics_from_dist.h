@@ -8,6 +8,7 @@
 #include "graphics/graphics_start.h"
 #include "graphics/plot_layer.h"
 #include "platform/main_dir.h"
+#include "tui/mouse_zones.h"
 
 inline void graphics_on_from_dist() {
   graphics_init();
@@ -16,4 +17,5 @@ inline void graphics_on_from_dist() {
   program_dir = dist ? std::string(dist) + "/" : "";
   graphics_selection_load();
   graphics_on();
+  ms_graphics_settings();
 }

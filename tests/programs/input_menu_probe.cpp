@@ -4,6 +4,7 @@
 // typed as the root-locus gain).
 #include <string>
 
+#include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "shell/startup.h"
@@ -12,7 +13,8 @@
 #include "tui/main_state.h"
 
 int main(int argc, char** argv) {
-  screen_program_start(argc, argv);
+  pc::platform_start(argc, argv);
+  screen_program_start();
   const std::string flags = pc::setting_or("KOVAL_PROBE_FLAGS", "");
   root_form_flag = flags.find("polar") != std::string::npos;
   gain_form_flag = flags.find("rl") == std::string::npos;

@@ -13,7 +13,6 @@
 #include "graphics/display.h"
 #include "graphics/graphics_start.h"
 #include "graphics/gtext.h"
-#include "graphics/neighbours.h"
 #include "graphics/plot_draw.h"
 #include "graphics/plot_layer.h"
 #include "graphics/plot_style.h"
@@ -22,6 +21,7 @@
 #include "graphics_from_dist.h"
 #include "platform/console.h"
 #include "platform/frontend/select/frontend_select.h"
+#include "platform/main_dir.h"
 #include "platform/process.h"
 #include "tui/mouse_zones.h"
 

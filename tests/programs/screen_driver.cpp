@@ -7,13 +7,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/frontend/select/frontend_select.h"
 #include "platform/process.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "test_records.h"
 
 int main(int argc, char** argv) {
-  screen_program_start(argc, argv);
+  pc::platform_start(argc, argv);
+  screen_program_start();
   const char* entry = std::getenv("KOVAL_TEST_ENTRY");
   const int choice = entry ? std::atoi(entry) : 0;
   if (choice < 1 || choice > 9) pc::fatal_stop("screen_driver: KOVAL_TEST_ENTRY: 1..9", 2);

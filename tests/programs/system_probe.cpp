@@ -21,6 +21,8 @@
 #include "lang/language.h"
 #include "numeric/roots.h"
 #include "platform/console.h"
+#include "platform/frontend/select/frontend_select.h"
+#include "platform/graphics_console.h"
 #include "platform/screen.h"
 #include "shell/startup.h"
 #include "system/history.h"
@@ -89,9 +91,10 @@ void quick_mode(const Options& o) {
   quick_edit_row = static_cast<uint8_t>(o.row ? o.row : 17 - current_system.pole_count);
   if (o.graphics) {
     graphics_on();
+    ms_graphics_settings();
     // As a plot screen has it: clicks above the key line are clicks in the plot.
-    key_area_text_row = 25;
-    key_area_pixel_row = static_cast<uint16_t>(24 * row_pitch_px() - 1);
+    pc::key_area_text_row = 25;
+    pc::key_area_pixel_row = static_cast<uint16_t>(24 * row_pitch_px() - 1);
   }
   backdrop_draw();
   auto ch = [&](size_t i) { return i < o.chars.size() ? o.chars[i] : '\0'; };
@@ -127,7 +130,8 @@ void quick_mode(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  screen_program_start(argc, argv);
+  pc::platform_start(argc, argv);
+  screen_program_start();
   const Options o = options_parse(argc, argv);
   if (o.mode == "summary") {
     test_records::system_described(o.system);

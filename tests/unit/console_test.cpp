@@ -112,4 +112,32 @@ TEST_F(ConsoleTest, AReplacedSinkTakesAllOutput) {
   EXPECT_EQ(pc::cell_at(1, 1).ch, ' ');
 }
 
+TEST_F(ConsoleTest, TheOutputCursorIsTheSinksOwnOrTheWindows) {
+  // Without a sink of its own the cursor is the window's, relative to it: column 3 of a
+  // window from column 10 is screen column 12.
+  pc::window(10, 5, 40, 20);
+  pc::output_goto(3, 2);
+  EXPECT_EQ(pc::output_col(), 3);
+  EXPECT_EQ(pc::output_row(), 2);
+  pc::write('x');
+  EXPECT_EQ(pc::cell_at(12, 6).ch, 'x');
+
+  struct OwnCursor : pc::OutputSink {
+    int col = 1, row = 1;
+    void put(uint8_t) override { ++col; }
+    void cursor_goto(int c, int r) override { col = c, row = r; }
+    int cursor_col() const override { return col; }
+    int cursor_row() const override { return row; }
+  } sink;
+  pc::set_output_sink(&sink);
+  pc::output_goto(70, 25);
+  pc::write("ab");
+  EXPECT_EQ(pc::output_col(), 72);
+  EXPECT_EQ(pc::output_row(), 25);
+  pc::set_output_sink(nullptr);
+  // The window's cursor stayed where the write left it, after the x.
+  EXPECT_EQ(pc::output_col(), 4);
+  EXPECT_EQ(pc::output_row(), 2);
+}
+
 }  // namespace

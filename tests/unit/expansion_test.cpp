@@ -14,6 +14,7 @@
 
 #include "platform/console.h"
 #include "test_systems.h"
+#include "timeresp/expansion_note.h"
 
 namespace {
 
@@ -373,23 +374,32 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
   EXPECT_NEAR(ex.real_terms[1][1], -1, 1e-12);
 }
 
-TEST(ExpansionFailure, WritesItsLineWhereTheCursorStands) {
+TEST(ExpansionFailure, TheComputationWritesNothingAndTheNoteGoesWhereTheCursorStands) {
   pc::window(1, 1, 80, 25);
+  pc::clrscr();
   pc::gotoxy(5, 3);
   lang_b[48] = "no expansion";
+  auto shown = [] {
+    std::string s;
+    for (int c = 5; c < 17; ++c) s += static_cast<char>(pc::cell_at(c, 3).ch);
+    return s;
+  };
+  // Neither a failed nor a successful expansion touches the screen or the cursor.
   SystemRecord x = pole_list_off_the_denominator();
   ResponseExpansion ex;
   expansion_compute(x, ex);
-  std::string shown;
-  for (int c = 5; c < 17; ++c) shown += static_cast<char>(pc::cell_at(c, 3).ch);
-  EXPECT_EQ(shown, "no expansion");
-  EXPECT_EQ(pc::wherex(), 1);
-  EXPECT_EQ(pc::wherey(), 4);
-  // A successful expansion writes nothing.
+  ASSERT_TRUE(ex.expansion_failed);
   SystemRecord ok = system_from_roots({real_root(-1), kOrigin}, {}, 1);
-  expansion_compute(ok, ex);
-  EXPECT_EQ(pc::wherey(), 4);
+  ResponseExpansion fine;
+  expansion_compute(ok, fine);
+  EXPECT_EQ(shown(), std::string(12, ' '));
+  EXPECT_EQ(pc::wherex(), 5);
+  EXPECT_EQ(pc::wherey(), 3);
+  // The screen's note: the text at the cursor, then a line break.
+  expansion_failure_note();
+  EXPECT_EQ(shown(), "no expansion");
   EXPECT_EQ(pc::wherex(), 1);
+  EXPECT_EQ(pc::wherey(), 4);
 }
 
 TEST(ExpansionFailure, QuadruplePoleWithStepIsStillExpanded) {

@@ -68,6 +68,12 @@ TEST(HeadlessScriptTest, MalformedLinesNameTheirLine) {
       {"expect 1 2 x\n", 1},
       {"# ok\nfly away\n", 2},
       {"type \"€\"\n", 1},
+      {"key F4294967297\n", 1},
+      {"key F12345678901\n", 1},
+      {"click 268435457 1\n", 1},
+      {"move 1 268435457\n", 1},
+      {"clickpx 99999999999 1\n", 1},
+      {"click 32768 1\n", 1},
   };
   for (const auto& c : cases) {
     auto p = parse_script(c.script);

@@ -28,7 +28,9 @@ TEST(KeyboardTest, NamesMapToPcKeystrokes) {
 }
 
 TEST(KeyboardTest, UnknownNamesAreRefused) {
-  for (const char* name : {"F0", "F13", "S-F11", "A-1", "S-a", "Enterr", "", "F1x"})
+  for (const char* name : {"F0", "F13", "S-F11", "A-1", "S-a", "Enterr", "", "F1x",
+                           // Ten digits and more once overflowed into a valid number.
+                           "F4294967297", "F0000000001", "F001", "S-F4294967297"})
     EXPECT_FALSE(pc::key_by_name(name).has_value()) << name;
 }
 

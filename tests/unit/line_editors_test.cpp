@@ -82,15 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"TypedOverDefault", {"4", "Enter"}, 8, 3, 2.5, 4.0L, " 4.00000"},
         RealCase{"Backspace", {"12", "Bksp", "3", "Enter"}, 8, 4, 0, 13.0L, " 13.0000"},
         RealCase{"BackspacePastStart", {"Bksp", "Bksp", "7", "Enter"}, 7, 3, 0, 7.0L, " 7.0000"},
-        // the tenth key ends the entry like Enter and is not kept
-        RealCase{"TenthKeyEnds", {"123456789", "5"}, 7, 3, 0, 123456789.0L, "123456789"},
+        // the tenth key ends the entry like Enter and is not kept; nine digits do not fit
+        // the field of 7, so it shows 1.23456789·10^8 with one decimal
+        RealCase{"TenthKeyEnds", {"123456789", "5"}, 7, 3, 0, 123456789.0L, " 1.2E+8"},
         // e = 3 + 2 + 1 with the sign room leaves 8 - 6 decimals
         RealCase{"Exponent", {"2.5e3", "Enter"}, 8, 4, 0, 2500.0L, " 2500.00"}));
 
 TEST_F(LineEditorTest, UnreadableEntryShowsTheMessageRightOfTheFieldAndReadsAgain) {
   keys({"1x", "Enter"});
   then([] {
-    EXPECT_EQ(text(kCol, kRow, 2), "1x");
+    EXPECT_EQ(text(kCol, kRow, 2), "  ");  // the refused text is gone
     EXPECT_EQ(text(kCol + 7, kRow, 21), std::string(kMessage) + " ");
     keys({"Enter"});  // empty without a default is unreadable too
   });

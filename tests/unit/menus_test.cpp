@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics_console.h"
 #include "tui/key_input.h"
 #include "tui/key_lines.h"
 #include "tui/main_state.h"
@@ -229,7 +230,7 @@ class KeyWaitTest : public TuiTest {
   void SetUp() override {
     TuiTest::SetUp();
     menu_count = 9;
-    key_area_text_row = 0;
+    pc::key_area_text_row = 0;
   }
 };
 
@@ -325,7 +326,7 @@ TEST_F(KeyWaitTest, AClickOnNothingInTheKeyLineWaitsAgain) {
 }
 
 TEST_F(KeyWaitTest, AClickAbovetheKeyLineIsLeftToTheCaller) {
-  key_area_text_row = 23;
+  pc::key_area_text_row = 23;
   then([] { click(30, 10); });
   screen_key_wait(true, 0);
   EXPECT_EQ(last_char, 255);

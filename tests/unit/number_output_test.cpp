@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{1234.5, 10, 4, false, " 1234.5000"},  // 10 - 4 >= 5
         WriteCase{100.0, 8, 4, true, " 100.000"},      // e = 4 + 1: decimals 3
         WriteCase{123456.7, 7, 3, true, " 123457"},    // e = 8: no decimals left
-        WriteCase{200000000.0, 6, 2, true, "200000000"},  // wider than the field
+        // wider than the field: the exponent form of width 6 (mantissa 20, e = 8 - 1)
+        WriteCase{200000000.0, 6, 2, true, " 20E+7"},
+        // nine integer digits in a read-out of 7 would run over its unit
+        WriteCase{478333333.0, 7, 3, true, " 4.8E+8"},
         WriteCase{99.999, 8, 4, true, " 99.9990"},     // neither bound: decimals as asked
         WriteCase{50.0, 8, 4, true, " 50.0000"},
         WriteCase{10.0, 7, 3, true, " 10.000"},
@@ -47,9 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{-2.25, 6, 1, true, "-2.250"},
         WriteCase{0.0001234, 9, 3, true, " 0.000123"},
         WriteCase{0.0, 7, 3, true, " 0.0000"},
-        // more than ten columns of digits: the exponent form of the tables instead
-        WriteCase{1e80, 7, 3, true, " 1.0E+80"},
-        WriteCase{-2.5e12, 8, 4, true, "-2.50E+12"},
+        // more digits than columns: the exponent form of the tables, which drops its
+        // leading blank and then mantissa decimals to stay in the field
+        WriteCase{1e80, 7, 3, true, "1.0E+80"},
+        WriteCase{-2.5e12, 8, 4, true, "-2.5E+12"},
+        WriteCase{1e308, 8, 4, true, "1.0E+308"},
+        WriteCase{-1e308, 8, 4, true, " -1E+308"},
+        // a damping ratio field of 5: mantissa without decimals, never "1.0E+0000E"
+        WriteCase{1e10, 5, 3, true, "1E+10"},
         WriteCase{9876543210.0, 10, 4, true, "9876543210"}));  // ten columns still fit
 
 struct FormatCase {
@@ -117,6 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234567.0, 10, " 1234567.0"},
         FormatCase{123456789.0, 10, " 123456789"},
         // A two-digit exponent in width 10 gives up the leading blank, not a digit.
-        FormatCase{1.5e12, 10, "1.5000E+12"}));
+        FormatCase{1.5e12, 10, "1.5000E+12"},
+        // Three-digit exponents: decimals go before any digit of the exponent.
+        FormatCase{-1e200, 7, "-1E+200"},
+        FormatCase{-1e200, 10, "-1.00E+200"},
+        FormatCase{-2.5e-200, 8, "   0.000"},  // at most 1e-9: zero, as any tiny value
+        // Widths 4 and 5 have no room for mantissa decimals (w - 6 < 0): l = 1 and 2.
+        FormatCase{1e10, 5, "1E+10"},
+        FormatCase{1e10, 4, "1E+10"},  // the shortest text that still says it
+        FormatCase{5000.0, 4, "5E+3"},
+        FormatCase{0.002, 5, " 2E-3"},
+        FormatCase{12.5, 5, " 12.5"}));
+
+// Fixed point with the decimals asked for, fewer when they do not fit, the exponent form
+// when the integer digits alone overflow the width.
+TEST(FixedTextTest, KeepsDecimalsAndStaysInTheField) {
+  const FormatCase cases[] = {
+      {0.5, 6, " 0.500"},      // three decimals as asked, though 0.5 has room for four
+      {-12.25, 7, "-12.250"},
+      {0.0, 6, " 0.000"},
+      {1234.5678, 6, "1234.6"},  // decimals give way before the integer digits
+      {123456.0, 6, "123456"},
+      {1234567.0, 6, " 12E+5"},  // width 6: the mantissa takes two digits, e = 6 - 1
+      {1e308, 6, "1E+308"},  // "10E+307" would need 7 columns
+      {1e300, 8, "1.0E+300"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fixed_text(c.x, c.width, 3), c.text) << c.x;
+}
 
 }  // namespace

@@ -35,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{"nan", false, 0}, DecimalCase{"inf", false, 0},
                     DecimalCase{"0x10", false, 0},
                     // beyond what a stored real holds
-                    DecimalCase{"1e999", false, 0}, DecimalCase{"-2e308", false, 0}));
+                    DecimalCase{"1e999", false, 0}, DecimalCase{"-2e308", false, 0},
+                    // below the smallest normal double (2.2e-308): digits lost or 0
+                    DecimalCase{"1e-320", false, 0}, DecimalCase{"-1e-400", false, 0},
+                    DecimalCase{"2e-308", false, 0}, DecimalCase{"3e-308", true, 3e-308L},
+                    DecimalCase{"0e-999", true, 0}, DecimalCase{"1e308", true, 1e308L}));
 
 struct WholeCase {
   const char* text;

@@ -13,14 +13,15 @@
 #include "graphics/display.h"
 #include "graphics/graphics_start.h"
 #include "graphics/gtext.h"
-#include "graphics/neighbours.h"
 #include "graphics/plot_layer.h"
 #include "graphics/plot_style.h"
 #include "graphics/regions.h"
 #include "platform/console.h"
 #include "platform/framebuffer.h"
 #include "platform/gfx/graphics.h"
+#include "platform/graphics_console.h"
 #include "platform/keyboard.h"
+#include "platform/main_dir.h"
 #include "platform/screen.h"
 
 namespace plot_test {
@@ -45,7 +46,7 @@ class GraphicsFixture : public ::testing::Test {
     graphics_init();
     plot_layer_init();
     program_dir = dist_dir() + "/";
-    gtext_color = 15;
+    pc::graphics_text_color = 15;
   }
   void TearDown() override {
     if (graphics_active) graphics_off();

@@ -9,6 +9,7 @@
 #include "graphics/plot_error.h"
 #include "graphics/plot_windows.h"
 #include "platform/gfx/ports.h"
+#include "platform/graphics_console.h"
 #include "platform/process.h"
 #include "plot_fixture.h"
 
@@ -102,11 +103,11 @@ TEST_F(GraphicsStartTest, VgaHighResolutionHasNineteenPixelRows) {
   EXPECT_EQ(gtext_col(), 4);
 
   // The key-line area begins one pixel above row 25's cells; text mode has none.
-  EXPECT_EQ(key_area_pixel_row, 455);
-  EXPECT_EQ(key_area_text_row, 24);
+  EXPECT_EQ(pc::key_area_pixel_row, 455);
+  EXPECT_EQ(pc::key_area_text_row, 24);
   graphics_off();
-  EXPECT_EQ(key_area_pixel_row, 0);
-  EXPECT_EQ(key_area_text_row, 0);
+  EXPECT_EQ(pc::key_area_pixel_row, 0);
+  EXPECT_EQ(pc::key_area_text_row, 0);
 }
 
 TEST_F(GraphicsStartTest, ResolutionsOutsideTheTextConsoleAreReported) {
@@ -246,7 +247,7 @@ TEST_F(GraphicsStartTest, HerculesCellsAreNinePixelsWideAndTheCardIsProgrammed) 
   pc::gfx::put_pixel(17, 14, 1);
   gtext_goto(2, 2);
   pc::write("W");
-  EXPECT_EQ(gtext_color, 1);  // limited to the maximum colour and kept so
+  EXPECT_EQ(pc::graphics_text_color, 1);  // limited to the maximum colour and kept so
   EXPECT_EQ(lit_in_rect(9, 14, 16, 14 + 13), 8 * 14);
   EXPECT_EQ(pixel(17, 14), 0);  // the ninth column is background
   EXPECT_EQ(pixel(17, 14 + 13), 0);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/graphics_console.h"
 #include "platform/screen.h"
 #include "test_env.h"
 #include "tui/screen_cells.h"
@@ -115,13 +116,13 @@ TEST_F(ScreenBoxesTest, ColourPresetsFollowTheDisplay) {
     EXPECT_EQ(attr_help_frame(), mono ? 112 : 63);
     EXPECT_EQ(attr_help_text(), mono ? 112 : 48);
   }
-  gtext_color = 0;
+  pc::graphics_text_color = 0;
   color_key_label();
-  EXPECT_EQ(gtext_color, 15);
+  EXPECT_EQ(pc::graphics_text_color, 15);
   color_key_caption();
-  EXPECT_EQ(gtext_color, 12);
+  EXPECT_EQ(pc::graphics_text_color, 12);
   colors_init();
-  EXPECT_EQ(gtext_color, 15);
+  EXPECT_EQ(pc::graphics_text_color, 15);
 }
 
 TEST_F(ScreenBoxesTest, AreasRestoreAnywhereAndNeverOffTheScreen) {

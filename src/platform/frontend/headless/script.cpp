@@ -9,6 +9,8 @@
 namespace pc::headless {
 namespace {
 
+constexpr int kMaxPointerCoordinate = 32767;
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -109,6 +111,11 @@ ScriptParse parse_script(std::string_view text) {
           (cmd.a < 1 || cmd.b < 1))
         return fail("cells count from 1");
       if (cmd.a < 0 || cmd.b < 0) return fail("pixels cannot be negative");
+      // The mouse driver speaks 16-bit coordinates; a cell is turned into pixels (up to
+      // 16 a cell), so both kinds stay within what that conversion can hold.
+      if (cmd.a > kMaxPointerCoordinate || cmd.b > kMaxPointerCoordinate)
+        return fail(std::string(word) + " coordinates go up to " +
+                    std::to_string(kMaxPointerCoordinate));
     } else if (word == "wait") {
       auto ms = to_int(next_word(rest));
       if (!ms || *ms < 0 || !trim(rest).empty()) return fail("wait needs milliseconds");
