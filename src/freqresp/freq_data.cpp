@@ -205,9 +205,9 @@ double freq_cursor_from_point(FreqPlot plot, double x, double y, double omega_hi
   const double fallback = 0.1 * omega_hi;
   const FreqSystem sys = freq_system_of(work_system);
   const FreqSearchResult gain = freq_for_gain(sys, target_db, 0.5 * omega_hi, 1.05 * omega_hi);
-  if (!gain.ok || gain.degenerate) return fallback;
+  if (!gain.found()) return fallback;
   const FreqSearchResult phase =
       freq_for_phase(sys, target_phase, 0.9 * gain.w, 1.1 * gain.w, omega_hi);
-  if (!phase.ok || phase.degenerate) return fallback;
+  if (!phase.found()) return fallback;
   return phase.w;
 }

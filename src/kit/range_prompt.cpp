@@ -23,7 +23,7 @@ bool range_read(const RangePrompt& p, double& range) {
     pc::gotoxy(col, row);
     const long double typed = real_read_help(p.width, p.decimals, range);
     if (edit_cancelled) break;
-    if (typed > 0 && std::isfinite(static_cast<double>(typed))) {
+    if ((typed > 0 || !p.positive_only) && std::isfinite(static_cast<double>(typed))) {
       range = static_cast<double>(typed);
       taken = true;
       break;

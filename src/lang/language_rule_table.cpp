@@ -26,18 +26,18 @@ std::vector<SlotRef> option_entries(int group, int count) {
 std::vector<SlotRef> used_slots() {
   std::vector<SlotRef> used;
   for (Range r : {Range{1, 24}, {26, 28}, {30, 41}, {43, 43}, {49, 49}, {53, 55}, {57, 58},
-                  {60, 60}, {62, 64}, {73, 78}, {81, 81}, {84, 85}, {101, 106}, {108, 117},
+                  {60, 60}, {62, 64}, {73, 78}, {81, 81}, {84, 85}, {86, 100}, {101, 106}, {108, 117},
                   {120, 122}, {132, 132}}) {
     add_range(used, slot_a, r);
   }
   for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 92}, {118, 118},
-                  {120, 120}, {123, 129}, {153, 156}, {169, 170}}) {
+                  {120, 120}, {123, 129}, {152, 156}, {157, 168}, {169, 170}}) {
     add_range(used, slot_b, r);
   }
-  for (auto [menu, count] : {std::pair{1, 9}, {2, 5}, {3, 8}, {4, 7}, {5, 4}, {6, 7}, {10, 4}}) {
+  for (auto [menu, count] : {std::pair{1, 9}, {2, 5}, {3, 8}, {4, 7}, {5, 4}, {6, 7}, {10, 4}, {11, 5}}) {
     for (SlotRef s : menu_entries(menu, 1, count)) used.push_back(s);
   }
-  for (auto [group, count] : {std::pair{1, 5}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 3},
+  for (auto [group, count] : {std::pair{1, 5}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 3}, {7, 3},
                               {14, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}}) {
     for (SlotRef s : option_entries(group, count)) used.push_back(s);
   }
@@ -49,6 +49,7 @@ std::vector<SlotRef> used_slots() {
 std::vector<SlotRef> slots_with_captions() {
   std::vector<SlotRef> out = option_entries(1, 5);
   for (SlotRef s : option_entries(6, 3)) out.push_back(s);
+  for (SlotRef s : option_entries(7, 3)) out.push_back(s);
   for (int group : {14, 16, 17, 18, 19}) out.push_back(slot_k(group, 1));
   return out;
 }
@@ -187,6 +188,8 @@ std::vector<FitRule> fits() {
   for (SlotRef s : menu_entries(1, 8, 9)) f.push_back({s, 26, "beside the options box"});
   for (SlotRef s : menu_entries(6, 1, 7)) f.push_back({s, 26, "beside the value boxes"});
   for (SlotRef s : menu_entries(10, 1, 4)) f.push_back({s, 26, "beside the option boxes"});
+  for (int k = 86; k <= 91; ++k) f.push_back({slot_a(k), 23, "a root count of the stability screen"});
+  f.push_back({slot_a(92), 18, "right of the stability array"});
   for (int group = 2; group <= 5; ++group) {
     f.push_back({slot_k(group, 1), 24, "the top frame of the value box"});
   }
@@ -261,6 +264,9 @@ std::vector<HotKeyGroupRule> menu_groups() {
       {menu_entries(5, 1, 4), "the plot-type menu"},
       {menu_entries(6, 1, 7), "the frequency-plot options menu"},
       {menu_entries(10, 1, 4), "the time-plot options menu"},
+      {menu_entries(11, 1, 4), "the stability menu"},
+      {{slot_m(11, 5), slot_m(11, 2), slot_m(11, 3), slot_m(11, 4)},
+       "the stability menu of a discrete system"},
   };
 }
 
@@ -268,6 +274,7 @@ std::vector<HotKeyGroupRule> option_groups() {
   std::vector<HotKeyGroupRule> groups = {
       {option_entries(1, 5), "the options box of the main menu"},
       {option_entries(6, 3), "the display options box"},
+      {option_entries(7, 3), "the stability options box"},
   };
   for (int group : {2, 3, 4, 5, 14, 16, 17, 18, 19}) {
     groups.push_back({{slot_k(group, 1)}, "its option box"});

@@ -13,22 +13,6 @@ constexpr Complex kPoleStandIn{1e-30, 0.0};
 // The smallest modulus the amplitude is taken of: a value exactly at a zero is -600 dB.
 constexpr Real kSmallestMagnitude = 1e-30L;
 
-// The secant searches: at most this many passes; the highest frequency tried.
-constexpr int kMaxPasses = 10;
-constexpr Real kHighestFrequency = 10000.0L;
-// Two amplitudes (dB) or phases (rad) closer than this give no usable secant.
-constexpr Real kSecantFlat = 1e-5L;
-// Close enough to the target: amplitude in dB, phase in radians.
-constexpr Real kGainTolerance = 0.01L;
-constexpr Real kPhaseTolerance = 0.001L;
-// Bounds on the next ln w: beyond them the secant has run away.
-constexpr Real kGainLogBound = 75.0L;
-constexpr Real kPhaseLogBound = 15.0L;
-// The phase search gives up above this multiple of its reference frequency.
-constexpr Real kPhaseSearchReach = 15.0L;
-// The amplitude search reports no frequency below this.
-constexpr double kLowestGainFrequency = 0.001;
-
 void divide_or_pole(Complex a, Complex b, Complex& r) {
   cx_div(a, b.re == 0.0 && b.im == 0.0 ? kPoleStandIn : b, r);
 }
@@ -37,25 +21,6 @@ int first_nonzero(const CoeffList& c) {
   int i = 0;
   while (i <= 5 && c[i] == 0.0) ++i;
   return i;
-}
-
-// G at frequency w for s, into r.
-void eval_at(const FreqSystem& s, Real w, FreqEvalResult& r, bool& degenerate) {
-  if (s.discrete) {
-    tf_eval_unit_circle(s.poles, s.zeros, s.pole_count, s.zero_count, s.gain,
-                        static_cast<double>(w), s.sample_time, r.G, r.mag, r.phase);
-    r.degenerate = false;
-  } else {
-    tf_eval_poly(s.den, s.num, Complex{0.0, static_cast<double>(w)}, r.G, r.mag, r.phase,
-                 r.low_ratio, r.type, r.degenerate);
-  }
-  degenerate = r.degenerate;
-}
-
-// The next ln w of a secant through (ln w0, y0) and (ln w1, y1) towards target.
-Real secant_log(Real w0, Real w1, Real y0, Real y1, Real target) {
-  const Real l0 = std::log(w0), l1 = std::log(w1);
-  return l1 + (target - y1) * (l1 - l0) / (y1 - y0);
 }
 
 }  // namespace
@@ -117,92 +82,15 @@ void tf_eval_unit_circle(const RootList& poles, const RootList& zeros, uint8_t n
   phase = cx_phase(G);
 }
 
-FreqSearchResult freq_for_gain(const FreqSystem& sys, double target_db, double w1, double w0) {
-  FreqSearchResult r;
-  double& w = r.w;
-  double& phase = r.phase;
-  bool& ok = r.ok;
-  bool& degenerate = r.degenerate;
-  degenerate = false;
-  // ln w needs positive frequencies.
-  if (!(w0 > 0 && w1 > 0)) {
-    ok = false;
-    w = w1;
-    return r;
+FreqEvalResult freq_eval(const FreqSystem& s, double w) {
+  FreqEvalResult r{};
+  if (s.discrete) {
+    tf_eval_unit_circle(s.poles, s.zeros, s.pole_count, s.zero_count, s.gain, w, s.sample_time,
+                        r.G, r.mag, r.phase);
+    r.degenerate = false;
+  } else {
+    tf_eval_poly(s.den, s.num, Complex{0.0, w}, r.G, r.mag, r.phase, r.low_ratio, r.type,
+                 r.degenerate);
   }
-  const Real target = target_db;
-  double lo = w0, hi = w1;
-  Real l1 = 0;
-  int pass = 0;
-  bool stalled = false;
-  do {
-    eval_at(sys, lo, r.last, degenerate);
-    const Real l0 = gain_db(r.last.mag);
-    eval_at(sys, hi, r.last, degenerate);
-    l1 = gain_db(r.last.mag);
-    phase = r.last.phase;
-
-    if (std::fabs(l1 - l0) < kSecantFlat) {
-      stalled = true;
-    } else {
-      const Real x = secant_log(lo, hi, l0, l1, target);
-      if (std::fabs(x) > kGainLogBound) {
-        pass = kMaxPasses;  // runaway: this pass is the last, without success
-      } else {
-        lo = hi;
-        hi = static_cast<double>(std::min(std::exp(x), kHighestFrequency));
-      }
-    }
-    ++pass;
-  } while (!(std::fabs(l1 - target) < kGainTolerance || pass > kMaxPasses || stalled));
-
-  ok = pass <= kMaxPasses && !stalled;
-  w = std::max(hi, kLowestGainFrequency);
-  return r;
-}
-
-FreqSearchResult freq_for_phase(const FreqSystem& sys, double target_phase, double w1, double w0,
-                                double w_ref) {
-  FreqSearchResult r;
-  double& w = r.w;
-  double& phase = r.phase;
-  bool& ok = r.ok;
-  bool& degenerate = r.degenerate;
-  degenerate = false;
-  if (!(w0 > 0 && w1 > 0)) {
-    ok = false;
-    w = w1;
-    return r;
-  }
-  const Real target = target_phase;
-  const Real reach = kPhaseSearchReach * w_ref;
-  double lo = w0, hi = w1;
-  Real p1 = 0;
-  int pass = 0;
-  bool stalled = false;
-  do {
-    eval_at(sys, lo, r.last, degenerate);
-    const Real p0 = r.last.phase;
-    eval_at(sys, hi, r.last, degenerate);
-    p1 = r.last.phase;
-
-    if (std::fabs(p1 - p0) < kSecantFlat) {
-      stalled = true;
-    } else {
-      const Real x = secant_log(lo, hi, p0, p1, target);
-      if (std::fabs(x) > kPhaseLogBound) {
-        stalled = true;
-      } else {
-        lo = hi;
-        hi = static_cast<double>(std::min(std::exp(x), kHighestFrequency));
-      }
-    }
-    ++pass;
-  } while (
-      !(std::fabs(p1 - target) < kPhaseTolerance || pass > kMaxPasses || hi > reach || stalled));
-
-  ok = pass <= kMaxPasses && hi <= reach && !stalled;
-  w = hi;
-  phase = static_cast<double>(p1);
   return r;
 }

@@ -47,22 +47,41 @@ struct FreqEvalResult {
   bool degenerate;
 };
 
-// What a search found: the frequency w, the phase there, whether it succeeded, whether
-// the system was degenerate, and the last evaluation made (at the last frequency tried),
-// which the frequency screens read.
-struct FreqSearchResult {
-  double w = 0.0;
-  double phase = 0.0;
-  bool ok = false;
-  bool degenerate = false;
-  FreqEvalResult last{};
+// G of sys at the frequency w, as the searches evaluate it: on the imaginary axis by the
+// polynomials (continuous) or on the unit circle by the roots (discrete).
+FreqEvalResult freq_eval(const FreqSystem& sys, double w);
+
+// What a search found.
+enum class FreqSearchStatus {
+  found,       // w is a frequency where the curve crosses (or touches) the target
+  not_found,   // no such frequency in the band, or the start frequencies give no search
+  degenerate,  // the numerator or denominator has no non-zero coefficient
 };
 
-// Secant searches over ln w on sys, started from the two positive frequencies w0, w1.
-// freq_for_gain: the w where the amplitude is target_db; phase is the phase at the last
-// frequency evaluated.
+// The frequency w (found only), the phase there, and the evaluation there, which the
+// frequency screens read.
+struct FreqSearchResult {
+  FreqSearchStatus status = FreqSearchStatus::not_found;
+  double w = 0.0;
+  double phase = 0.0;
+  FreqEvalResult last{};
+  bool found() const { return status == FreqSearchStatus::found; }
+};
+
+// The band the searches look in: (0, 10000] rad/s for a continuous system, from which
+// no frequency below 0.001 is reported; (0, π/T] for a discrete one, beyond which
+// G(e^{jwT}) only repeats itself.
+double freq_band_top(const FreqSystem& sys);
+double freq_band_bottom(const FreqSystem& sys);
+
+// The searches, started from the two positive, different frequencies w0 and w1 (the
+// same frequency twice gives no search). A frequency is reported only where the curve
+// crosses the target (changes sides, or touches it inside the band; at the top of a
+// discrete band, π/T, it may also end on it), never where it only tends to the target.
+// freq_for_gain: the w where the amplitude is target_db; of several, the one with the
+// smallest phase margin (phase + 180°), which decides the stability of the loop.
 FreqSearchResult freq_for_gain(const FreqSystem& sys, double target_db, double w1, double w0);
-// freq_for_phase: the w where the phase (as cx_phase gives it) is target_phase; the
-// search gives up above 15·w_ref.
+// freq_for_phase: the w where the phase (as cx_phase gives it) is target_phase, at most
+// 15·w_ref; of several, the one nearest w1.
 FreqSearchResult freq_for_phase(const FreqSystem& sys, double target_phase, double w1, double w0,
                                 double w_ref);

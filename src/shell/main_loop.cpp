@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "stability/stability_screen.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
 #include "system/system_accept.h"
@@ -148,7 +149,7 @@ void main_entries_run() {
     edit_allowed = false;
   }
   if (main_choice == 6) {
-    unavailable_screen();
+    stability_screen();
     edit_allowed = false;
   }
   if (main_choice == 7) {

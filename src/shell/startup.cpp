@@ -10,6 +10,7 @@
 #include "system/history.h"
 #include "system/input_menu.h"
 #include "system/system_record.h"
+#include "stability/stability_screen.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/line_editors.h"
@@ -36,6 +37,7 @@ void subsystems_init() {
   help_init();
   input_menu_init();
   time_screen_init();
+  stability_screen_init();
 }
 
 void texts_and_selection_load() {

@@ -75,7 +75,8 @@ key A-X'
 check "click status" "$RUN_STATUS" 0
 check "a click moves the bar" "$(selected_entry clicked)" 6
 check_row clicked 1 17 "$(lang_text B25)"
-check_row chosen 1 "$(centred_col "$m16")" "$m16"
+# Entry 6 is the stability screen: its own menu opens.
+check_row chosen 6 21 "$(lang_text M11.1)"
 check "back on the clicked entry" "$(selected_entry back)" 6
 
 # --- help ------------------------------------------------------------------------------
@@ -146,23 +147,19 @@ check_row again 17 70 "$(printf '%-4s' "$(caption 1 2)")"
 # --- F9 and Shift+F9 through the screens -------------------------------------------
 run_koval '
 wait 5000
-key s
-dump s6
-key S-F9
+key c
 dump s5
 key S-F9
 dump s4
 key S-F9
 dump s3
-key F9 F9 F9
-dump f6
-key F9
-dump f7
+key F9 F9
+dump f5
 key F10
 dump menu
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-for d in s6:6 s5:5 s4:4 s3:3 f6:6 f7:7; do
+for d in s5:5 s4:4 s3:3 f5:5; do
   t=$(lang_text "M1.${d#*:}")
   check_row "${d%:*}" 1 "$(centred_col "$t")" "$t"
 done

@@ -229,7 +229,7 @@ inline void record_search(Record& out, const char* label, const FreqSearchResult
   out.line(label);
   out.add(r.w);
   out.add(r.phase);
-  out.add_int(r.ok);
+  out.add_int(r.found());
 }
 
 inline void record_searches(Record& out) {

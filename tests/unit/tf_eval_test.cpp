@@ -156,8 +156,8 @@ class FrequencySearch : public testing::Test {
 TEST_F(FrequencySearch, GainOfFirstOrderLag) {
   continuous({1, 1});
   const FreqSearchResult r = freq_for_gain(sys(), 8.6859 * std::log(1 / std::sqrt(2.0)), 2, 0.5);
-  EXPECT_TRUE(r.ok);
-  EXPECT_FALSE(r.degenerate);
+  EXPECT_TRUE(r.found());
+  EXPECT_NE(r.status, FreqSearchStatus::degenerate);
   EXPECT_NEAR(r.w, 1, 1e-3);
   EXPECT_NEAR(r.phase, -std::atan(r.w), 0.01);
   // The last evaluation comes back for the screens.
@@ -167,7 +167,7 @@ TEST_F(FrequencySearch, GainOfFirstOrderLag) {
 TEST_F(FrequencySearch, PhaseOfFirstOrderLag) {
   continuous({1, 1});
   const FreqSearchResult r = freq_for_phase(sys(), -pi / 4, 2, 0.5, 10);
-  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.found());
   EXPECT_NEAR(r.w, 1, 2e-3);
   EXPECT_NEAR(r.phase, -pi / 4, 0.001);
 }
@@ -176,53 +176,53 @@ TEST_F(FrequencySearch, ThirdOrderLagCrossesMinus180AtRootThree) {
   // 1/(s + 1)³ has phase -3·atan(w), -π at w = √3, where |G| = 1/8.
   continuous({1, 3, 3, 1});
   FreqSearchResult r = freq_for_phase(sys(), -pi, 2, 1, 1);
-  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.found());
   EXPECT_NEAR(r.w, std::sqrt(3.0), 2e-3);
 
   r = freq_for_gain(sys(), 8.6859 * std::log(0.125), 2, 1);
-  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.found());
   EXPECT_NEAR(r.w, std::sqrt(3.0), 2e-3);
   EXPECT_NEAR(r.phase, -pi, 0.01);
 
   // With the reach 15·0.1 below √3 the phase search gives up.
   r = freq_for_phase(sys(), -pi, 2, 1, 0.1);
-  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.found());
 }
 
 TEST_F(FrequencySearch, DiscreteSystemOnTheUnitCircle) {
   // 0.5/(e^{jθ} - 0.5): phase -π/2 where cos θ = 0.5; |G| = 0.5 where cos θ = 0.25.
   discrete();
   FreqSearchResult r = freq_for_phase(sys(), -pi / 2, 8, 5, 30);
-  EXPECT_TRUE(r.ok);
-  EXPECT_FALSE(r.degenerate);
+  EXPECT_TRUE(r.found());
+  EXPECT_NE(r.status, FreqSearchStatus::degenerate);
   EXPECT_NEAR(r.w, (pi / 3) / 0.1, 0.02);
 
   r = freq_for_gain(sys(), 8.6859 * std::log(0.5), 8, 5);
-  EXPECT_TRUE(r.ok);
+  EXPECT_TRUE(r.found());
   EXPECT_NEAR(r.w, std::acos(0.25) / 0.1, 0.02);
 }
 
 TEST_F(FrequencySearch, FailuresAreReported) {
   continuous({1, 1});
   // Equal start frequencies give no secant.
-  EXPECT_FALSE(freq_for_gain(sys(), -3, 1, 1).ok);
-  EXPECT_FALSE(freq_for_phase(sys(), -0.5, 1, 1, 10).ok);
+  EXPECT_FALSE(freq_for_gain(sys(), -3, 1, 1).found());
+  EXPECT_FALSE(freq_for_phase(sys(), -0.5, 1, 1, 10).found());
   // A first-order lag never gains +10 dB nor lags by more than π/2.
-  EXPECT_FALSE(freq_for_gain(sys(), 10, 2, 0.5).ok);
-  EXPECT_FALSE(freq_for_phase(sys(), -2, 2, 0.5, 1000).ok);
+  EXPECT_FALSE(freq_for_gain(sys(), 10, 2, 0.5).found());
+  EXPECT_FALSE(freq_for_phase(sys(), -2, 2, 0.5, 1000).found());
   // Frequencies must be positive.
-  EXPECT_FALSE(freq_for_gain(sys(), -3, 2, 0).ok);
+  EXPECT_FALSE(freq_for_gain(sys(), -3, 2, 0).found());
 }
 
 TEST_F(FrequencySearch, DegenerateSystemStalls) {
   continuous({1, 1});
   work_system.num = {0};
   FreqSearchResult r = freq_for_gain(sys(), -3, 2, 0.5);
-  EXPECT_TRUE(r.degenerate);
-  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.status, FreqSearchStatus::degenerate);
+  EXPECT_FALSE(r.found());
   r = freq_for_phase(sys(), -1, 2, 0.5, 10);
-  EXPECT_TRUE(r.degenerate);
-  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.status, FreqSearchStatus::degenerate);
+  EXPECT_FALSE(r.found());
 }
 
 }  // namespace
