@@ -12,8 +12,9 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "numeric/roots.h"
+#include "../unit/test_systems.h"
 #include "platform/process.h"
 #include "system/history.h"
 #include "system/system_record.h"
@@ -33,16 +34,16 @@ inline Complex root_of(const std::string& text) {
   return r;
 }
 
-inline void root_add(RootList& list, uint8_t& n, Complex r) {
-  const int needed = r.im != 0 ? 2 : 1;
-  if (n + needed > RootList::size()) bad_description("more than five roots in a list");
-  list[++n] = r;
-  if (r.im != 0) list[++n] = {r.re, -r.im};
+inline void root_add(std::vector<Complex>& list, Complex r) {
+  const size_t needed = r.im != 0 ? 2 : 1;
+  if (list.size() + needed > static_cast<size_t>(RootList::size()))
+    bad_description("more than five roots in a list");
+  list.push_back(r);
+  if (r.im != 0) list.push_back({r.re, -r.im});
 }
 
-// The record as the editors leave it and acceptance normalises it: sorted roots, monic
-// den, num = K times the monic zero product, the Bode gain from the lowest
-// coefficients. Leaves it in work_system as well.
+// The record as the editors leave it (system_from_roots) and acceptance normalises it.
+// Leaves it in work_system as well.
 inline SystemRecord system_described(const std::string& description) {
   // The name is the rest of the description, blanks and all.
   const size_t name_at = description.find(" name=");
@@ -50,35 +51,26 @@ inline SystemRecord system_described(const std::string& description) {
   std::string kind, item;
   in >> kind;
   if (kind != "s" && kind != "z") bad_description("starts with s or z");
-  SystemRecord s;
-  s.discrete = kind == "z";
+  std::vector<Complex> poles, zeros;
+  double gain = 1, sample_time = 0;
   while (in >> item) {
     if (item.rfind("T=", 0) == 0) {
-      s.sample_time = std::atof(item.c_str() + 2);
+      sample_time = std::atof(item.c_str() + 2);
     } else if (item.rfind("K=", 0) == 0) {
-      s.root_locus_gain = std::atof(item.c_str() + 2);
+      gain = std::atof(item.c_str() + 2);
     } else if (item.rfind("p=", 0) == 0) {
-      root_add(s.poles, s.pole_count, root_of(item.substr(2)));
+      root_add(poles, root_of(item.substr(2)));
     } else if (item.rfind("z=", 0) == 0) {
-      root_add(s.zeros, s.zero_count, root_of(item.substr(2)));
+      root_add(zeros, root_of(item.substr(2)));
     } else {
       bad_description("unknown item " + item);
     }
   }
+  work_system = system_from_roots(poles, zeros, gain, kind == "z", sample_time);
   if (name_at != std::string::npos) {
-    s.name = description.substr(name_at + 6);
-    s.name_column = static_cast<uint8_t>(centre_column(s.name.str()));
+    work_system.name = description.substr(name_at + 6);
+    work_system.name_column = static_cast<uint8_t>(centre_column(work_system.name.str()));
   }
-  roots_sort(s.poles);
-  roots_sort(s.zeros);
-  poly_from_roots(s.poles, s.pole_count, s.den);
-  poly_from_roots(s.zeros, s.zero_count, s.num);
-  for (double& c : s.num) c *= s.root_locus_gain;
-  int i = 0, j = 0;
-  while (i < 5 && s.num[i] == 0) ++i;
-  while (j < 5 && s.den[j] == 0) ++j;
-  s.bode_gain = s.num[i] / s.den[j];
-  work_system = s;
   system_normalise();
   return work_system;
 }
