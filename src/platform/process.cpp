@@ -1,8 +1,11 @@
 #include "platform/process.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/frontend.h"
@@ -12,6 +15,7 @@ namespace {
 
 std::vector<std::string> g_args;
 std::vector<void (*)()> g_exit_hooks;
+void (*g_close_action)() = nullptr;
 
 const char* io_error_text(int code) {
   switch (code) {
@@ -60,6 +64,30 @@ void run_time_error(int code, std::string_view file_name) {
 }
 
 void add_exit_hook(void (*hook)()) { g_exit_hooks.push_back(hook); }
+
+void set_close_action(void (*action)()) { g_close_action = action; }
+
+void close_requested() {
+  // Taken first: a second close while the way out runs must not start it again.
+  if (auto action = std::exchange(g_close_action, nullptr)) action();
+  exit_program(0);
+}
+
+void end_by_signal(int sig) {
+  restore_host();
+  std::fflush(stderr);
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  // A signal whose default action does not end the process: end all the same.
+  std::_Exit(128 + sig);
+}
 
 void set_arguments(int argc, char** argv) {
   g_args.clear();

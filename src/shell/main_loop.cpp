@@ -192,6 +192,8 @@ void program_leave() {
 }
 
 void koval_run(int /*argc*/, char** /*argv*/) {
+  // A closed window leaves as Alt+X at the menu does, from any screen.
+  pc::set_close_action(program_leave);
   subsystems_init();
   if (credits_requested()) hidden_credits_run();
   texts_and_selection_load();

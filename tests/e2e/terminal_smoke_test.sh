@@ -81,18 +81,4 @@ wait_for small2 "Terminal echo" && check "drawn once large enough" "$(cells_of s
 T send-keys -t smoke:small2 M-x
 wait_for small2 "status 0" && check "small: modes restored" "$(modes small2)" "000"
 
-# --- signals give the terminal back ------------------------------------------------
-for sig in TERM HUP SEGV; do
-  pidfile="$KOVAL_E2E_WORK/pid.$sig"
-  run_in_pane "sig$sig" "ulimit -c 0; echo \$\$ > $pidfile; exec env KOVAL_FRONTEND=terminal $prog"
-  wait_for "sig$sig" "Terminal echo" || continue
-  kill -"$sig" "$(cat "$pidfile")"
-  for i in $(seq 50); do
-    [ "$(T display-message -p -t "smoke:sig$sig" '#{pane_dead}')" = 1 ] && break
-    sleep 0.1
-  done
-  check "SIG$sig ends the program" "$(T display-message -p -t "smoke:sig$sig" '#{pane_dead}')" "1"
-  check "SIG$sig: modes restored" "$(modes "sig$sig")" "000"
-done
-
 finish

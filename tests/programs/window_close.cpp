@@ -1,8 +1,10 @@
 // Closes its own window, as a user would with the window's close button, in text mode
-// and on the graphics screen: each time the program must receive Alt+X, its way out.
-// Prints what it received; exits 0 when both closes arrived as Alt+X, 1 otherwise,
-// 3 when this build has no window front end to ask.
+// or (with the argument "graphics") on the graphics screen. The close must end the
+// program through the way out it named, from inside a wait for a key: it prints
+// "closed in text" or "closed in graphics" and exits 0. A key read after the close
+// means the close was ignored (exit 1); 3: this build has no window front end.
 #include <cstdio>
+#include <cstring>
 
 #include "graphics/display.h"
 #include "graphics/graphics_start.h"
@@ -20,20 +22,12 @@
 
 namespace {
 
-// The window's close button, then the key the program reads for it.
-bool close_gives_alt_x(const char* where) {
-#ifdef HAVE_SDL
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  if (SDL_PushEvent(&quit) < 0) {
-    std::printf("%s: cannot post the close: %s\n", where, SDL_GetError());
-    return false;
-  }
-#endif
-  const int first = pc::readkey();
-  const int second = first == 0 ? pc::readkey() : -1;
-  std::printf("%s: %d %d\n", where, first, second);
-  return first == 0 && second == 45;  // Alt+X: extended key, scan code 45
+const char* g_where = "text";
+
+void leave_after_close() {
+  std::printf("closed in %s\n", g_where);
+  std::fflush(stdout);
+  pc::exit_program(0);
 }
 
 }  // namespace
@@ -46,17 +40,26 @@ int main(int argc, char** argv) {
   return 3;
 #else
   pc::platform_start(argc, argv);
+  pc::set_close_action(leave_after_close);
   pc::console_init();
-  pc::write("Closing the window in text mode");
-  bool ok = close_gives_alt_x("text");
-  graphics_on_from_dist();
-  pc::gfx::set_color(14);
-  pc::gfx::line(0, 0, graphics_max_x, graphics_max_y);
-  gtext_goto(1, 25);
-  pc::write(" Esc Back");
-  ok = close_gives_alt_x("graphics") && ok;
-  graphics_off();
-  std::fflush(stdout);
-  pc::exit_program(ok ? 0 : 1);
+  if (argc > 1 && std::strcmp(argv[1], "graphics") == 0) {
+    g_where = "graphics";
+    graphics_on_from_dist();
+    pc::gfx::set_color(14);
+    pc::gfx::line(0, 0, graphics_max_x, graphics_max_y);
+    gtext_goto(1, 25);
+    pc::write(" Esc Back");
+  } else {
+    pc::write("Closing the window in text mode");
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  if (SDL_PushEvent(&quit) < 0) {
+    std::printf("cannot post the close: %s\n", SDL_GetError());
+    pc::exit_program(1);
+  }
+  const int key = pc::readkey();
+  std::printf("the close was ignored: key %d read\n", key);
+  pc::exit_program(1);
 #endif
 }

@@ -90,12 +90,6 @@ TEST(TerminalGraphicsViewTest, PlotStyleFromTheSettingOrTheTerminalsVariables) {
   }
 }
 
-TEST(TerminalGraphicsViewTest, AnUnknownPlotStyleStopsWithTheChoices) {
-  test_env::ScopedEnv env("KOVAL_TERMINAL_GRAPHICS", "kity");
-  EXPECT_EXIT(pc::term::choose_plot_style(), ::testing::ExitedWithCode(2),
-              "braille, sixel or kitty, not 'kity'");
-}
-
 TEST(TerminalGraphicsViewTest, SixelViewLeavesTheCellsBlank) {
   pc::Framebuffer fb;
   fb.active = true;

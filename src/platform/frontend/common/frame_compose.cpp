@@ -84,56 +84,74 @@ bool text_cursor_shown() {
          cur.row <= kScreenRows;
 }
 
+namespace {
+
+// Where the driver's text pointer is (column and row from 0), or -1 when hidden.
+void text_pointer_cell(int& col, int& row) {
+  col = row = -1;
+  if (!mouse::pointer_visible()) return;
+  int x, y;
+  mouse::pointer_position(x, y);
+  col = x / 8;
+  row = y / 8;
+}
+
+// One cell (column and row from 0) of the visible page into a 720x400 frame, with the
+// pointer's inversion and, when cursor_on, the hardware cursor's lines.
+void compose_cell(const TextFont& font, int c, int r, bool cursor_on, ComposedFrame& out) {
+  const bool mono = bios_video_mode() == 7;
+  const Cell cell = visible_page()[r * kScreenColumns + c];
+  uint32_t fg, bg;
+  bool underline;
+  cell_colours(cell.attr, mono, fg, bg, underline);
+  int pointer_col, pointer_row;
+  text_pointer_cell(pointer_col, pointer_row);
+  const uint32_t cursor_fg = fg;
+  if (r == pointer_row && c == pointer_col) {
+    fg ^= 0xFFFFFF;  // the driver's text pointer inverts the cell
+    bg ^= 0xFFFFFF;
+  }
+  const bool line_char = cell.ch >= 192 && cell.ch <= 223;
+  for (int y = 0; y < kTextCellHeight; ++y) {
+    uint8_t bits = font.rows[cell.ch * 16 + y];
+    if (underline && y == kTextCellHeight - 2) bits = 0xFF;
+    uint32_t* px =
+        &out.rgb[static_cast<size_t>(r * kTextCellHeight + y) * out.width + c * kTextCellWidth];
+    for (int x = 0; x < 8; ++x) px[x] = (bits & (0x80 >> x)) ? fg : bg;
+    px[8] = (line_char && (bits & 1)) ? fg : bg;
+  }
+  const CursorState cur = cursor_state();
+  if (!cursor_on || !text_cursor_shown() || cur.col - 1 != c || cur.row - 1 != r) return;
+  // Scan lines are given for an 8-line (colour) or 14-line (mono) cell; scale to 16.
+  const int lines = mono ? 14 : 8;
+  const int y1 = cur.start_line * kTextCellHeight / lines;
+  const int y2 = std::min((cur.end_line + 1) * kTextCellHeight / lines - 1, kTextCellHeight - 1);
+  for (int y = y1; y <= y2; ++y)
+    for (int x = 0; x < 8; ++x)
+      out.rgb[static_cast<size_t>(r * kTextCellHeight + y) * out.width + c * kTextCellWidth + x] =
+          cursor_fg;
+}
+
+}  // namespace
+
 void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out) {
   out.width = kScreenColumns * kTextCellWidth;
   out.height = kScreenRows * kTextCellHeight;
   out.rgb.assign(static_cast<size_t>(out.width) * out.height, 0);
-  const bool mono = bios_video_mode() == 7;
-  const Cell* cells = visible_page();
-  int pointer_col = -1, pointer_row = -1;
-  if (mouse::pointer_visible()) {
-    int x, y;
-    mouse::pointer_position(x, y);
-    pointer_col = x / 8;
-    pointer_row = y / 8;
-  }
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenColumns; ++c) compose_cell(font, c, r, cursor_on, out);
+}
+
+bool compose_cursor_cell(const TextFont& font, bool cursor_on, ComposedFrame& out, int& col,
+                         int& row) {
+  if (!text_cursor_shown() || out.width != kScreenColumns * kTextCellWidth ||
+      out.height != kScreenRows * kTextCellHeight)
+    return false;
   const CursorState cur = cursor_state();
-  for (int r = 0; r < kScreenRows; ++r) {
-    for (int c = 0; c < kScreenColumns; ++c) {
-      const Cell cell = cells[r * kScreenColumns + c];
-      uint32_t fg, bg;
-      bool underline;
-      cell_colours(cell.attr, mono, fg, bg, underline);
-      if (r == pointer_row && c == pointer_col) {
-        fg ^= 0xFFFFFF;  // the driver's text pointer inverts the cell
-        bg ^= 0xFFFFFF;
-      }
-      const bool line_char = cell.ch >= 192 && cell.ch <= 223;
-      for (int y = 0; y < kTextCellHeight; ++y) {
-        uint8_t bits = font.rows[cell.ch * 16 + y];
-        if (underline && y == kTextCellHeight - 2) bits = 0xFF;
-        uint32_t* px = &out.rgb[static_cast<size_t>(r * kTextCellHeight + y) * out.width +
-                                c * kTextCellWidth];
-        for (int x = 0; x < 8; ++x) px[x] = (bits & (0x80 >> x)) ? fg : bg;
-        px[8] = (line_char && (bits & 1)) ? fg : bg;
-      }
-    }
-  }
-  if (cursor_on && text_cursor_shown()) {
-    // Scan lines are given for an 8-line (colour) or 14-line (mono) cell; scale to 16.
-    const int lines = mono ? 14 : 8;
-    int y1 = cur.start_line * kTextCellHeight / lines;
-    int y2 = (cur.end_line + 1) * kTextCellHeight / lines - 1;
-    if (y2 >= kTextCellHeight) y2 = kTextCellHeight - 1;
-    const Cell cell = cells[(cur.row - 1) * kScreenColumns + cur.col - 1];
-    uint32_t fg, bg;
-    bool underline;
-    cell_colours(cell.attr, mono, fg, bg, underline);
-    for (int y = y1; y <= y2; ++y)
-      for (int x = 0; x < 8; ++x)
-        out.rgb[static_cast<size_t>((cur.row - 1) * kTextCellHeight + y) * out.width +
-                (cur.col - 1) * kTextCellWidth + x] = fg;
-  }
+  col = cur.col - 1;
+  row = cur.row - 1;
+  compose_cell(font, col, row, cursor_on, out);
+  return true;
 }
 
 void compose_graphics(ComposedFrame& out, const Framebuffer& fb) {

@@ -33,6 +33,11 @@ constexpr int kTextCellWidth = 9, kTextCellHeight = 16;
 // cursor_on (the blink phase), the mouse pointer as an inverted cell when visible, and a
 // monochrome adapter's look in video mode 7.
 void compose_text(const TextFont& font, bool cursor_on, ComposedFrame& out);
+// Composes again only the cell under the hardware cursor of a frame compose_text made
+// (the cursor's blink changes nothing else); its column and row from 0. False when the
+// cursor is not on the screen or the frame is not a text frame.
+bool compose_cursor_cell(const TextFont& font, bool cursor_on, ComposedFrame& out, int& col,
+                         int& row);
 // Whether the hardware cursor shows on the text screen (visible and on it): only then
 // does the blink phase change the picture.
 bool text_cursor_shown();

@@ -4,17 +4,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/framebuffer.h"
 #include "platform/frontend/common/display_fit.h"
 #include "platform/frontend/common/frame_compose.h"
+#include "platform/frontend/common/held_signals.h"
+#include "platform/frontend/common/mouse_feed.h"
 #include "platform/frontend/sdl/sdl_keys.h"
 #include "platform/frontend/sdl/sdl_screen.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 
 namespace pc {
@@ -22,8 +27,44 @@ namespace {
 
 constexpr uint32_t kBlinkMs = 266;      // the VGA cursor blinks about twice a second
 constexpr uint32_t kFrameMs = 16;       // at most one redraw a display frame
+// SDL's wait goes on through a signal; a held signal is seen at most this late.
+constexpr int64_t kSignalCheckMs = 100;
 // A 4:3 window that fits a 1080-line desktop with room to spare.
 constexpr int kInitialWidth = 960, kInitialHeight = 720;
+
+// Set when the connection to the display broke: nothing may touch the window again.
+std::atomic<bool> g_display_lost{false};
+
+// Xlib ends the process itself when the connection to the X server breaks, and the
+// window's clean-up then waits for ever on the dead connection. Ours leaves through
+// the program's own exit instead, as a closed window does, with the window left alone.
+extern "C" int on_display_lost(void*) {
+  g_display_lost = true;
+  close_requested();
+}
+
+void watch_x_connection() {
+  // The library the window's X driver loaded; asked by name so that this program does
+  // not link it itself.
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (xlib == nullptr) return;
+  using IoHandler = int (*)(void*);
+  using SetIoHandler = IoHandler (*)(IoHandler);
+  auto set = reinterpret_cast<SetIoHandler>(SDL_LoadFunction(xlib, "XSetIOErrorHandler"));
+  if (set != nullptr) set(on_display_lost);
+}
+
+// SDL falls back to drivers that show nothing (no window anywhere) when no display
+// answers; they count only when asked for by name, as tests do.
+bool draws_nowhere(const char* driver) {
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0;
+}
+
+bool asked_for(const char* driver) {
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && std::strstr(wanted, driver) != nullptr;
+}
 
 std::string executable_folder() {
   char buf[PATH_MAX];
@@ -42,11 +83,25 @@ class SdlFrontEnd final : public FrontEnd {
       why_not = "the text font 16X8.FON is neither in " + folder + " nor in the current directory";
       return false;
     }
+    // Signals are ours: they end the program from any wait (held_signals.h), where
+    // SDL would only post a close that a screen might not read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The picture is scaled in memory: where OpenGL runs in software, its pipeline
+    // costs a noticeable share of a core for every cursor blink.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
       why_not = std::string("no display to open a window on (") + SDL_GetError() + ")";
       return false;
     }
     sdl_started_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || (draws_nowhere(driver) && !asked_for(driver))) {
+      why_not = std::string("no display answers (the window would go to SDL's '") +
+                (driver ? driver : "?") + "' driver, which shows nothing)";
+      return fail();
+    }
+    if (std::strcmp(driver, "x11") == 0) watch_x_connection();
     if (!screen_.open("KOVAL", kInitialWidth, kInitialHeight)) {
       why_not = std::string("the window could not be made (") + SDL_GetError() + ")";
       return fail();
@@ -54,6 +109,7 @@ class SdlFrontEnd final : public FrontEnd {
     SDL_ShowCursor(SDL_DISABLE);  // the driver's pointer is drawn instead
     SDL_StartTextInput();
     start_ = SDL_GetTicks64();
+    hold_ending_signals();
     return true;
   }
 
@@ -63,24 +119,38 @@ class SdlFrontEnd final : public FrontEnd {
   uint64_t now_ms() override { return SDL_GetTicks64() - start_; }
 
   void shutdown() override {
+    release_ending_signals();
+    // On a broken display connection every call would wait on it for ever.
+    if (g_display_lost) {
+      screen_.abandon();
+      sdl_started_ = false;
+      return;
+    }
     screen_.close();
     if (sdl_started_) SDL_Quit();
     sdl_started_ = false;
   }
 
   void pump(int64_t wait_ms) override {
-    if (!screen_.is_open()) return;
+    if (!screen_.is_open() || g_display_lost) return;
+    end_if_signalled();
     const uint64_t start = now_ms();
-    bool delivered = drain();
+    // Events held back by the last pump go first; they are this pump's input.
+    bool delivered = mouse_.deliver();
+    if (!delivered) delivered = drain();
     for (;;) {
       present_if_needed();
       if (delivered) return;
       int64_t left = wait_ms < 0 ? INT32_MAX : wait_ms - static_cast<int64_t>(now_ms() - start);
       if (left <= 0) return;
-      // Sleep until an event, the next cursor blink or the end of the wait.
-      int64_t until_blink = kBlinkMs - static_cast<int64_t>(now_ms() % kBlinkMs);
+      // Sleep until an event, the next cursor blink (when a cursor blinks) or the end of
+      // the wait.
+      if (blinking()) left = std::min<int64_t>(left, kBlinkMs - static_cast<int64_t>(now_ms() % kBlinkMs));
       SDL_Event ev;
-      if (SDL_WaitEventTimeout(&ev, static_cast<int>(std::min(left, until_blink)))) {
+      const bool got =
+          SDL_WaitEventTimeout(&ev, static_cast<int>(std::min(left, kSignalCheckMs)));
+      end_if_signalled();
+      if (got) {
         delivered = handle(ev);
         delivered = drain() || delivered;
       }
@@ -93,20 +163,22 @@ class SdlFrontEnd final : public FrontEnd {
     return false;
   }
 
+  // Handles every waiting event; true when the program got input from them.
   bool drain() {
     bool delivered = false;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) delivered = handle(ev) || delivered;
-    return delivered;
+    return mouse_.deliver() || delivered;
   }
+
+  bool blinking() const { return !framebuffer().active && text_cursor_shown(); }
 
   // Returns true when the event gave the program input.
   bool handle(const SDL_Event& ev) {
     switch (ev.type) {
       case SDL_QUIT:
-        // Closing the window leaves the program through its own exit path.
-        key_push({0, alt_letter_scan('X')});
-        return true;
+        // Closing the window leaves the program from wherever it is, by its own exit.
+        close_requested();
       case SDL_KEYDOWN: {
         SDL_Keycode k = ev.key.keysym.sym;
         Uint16 mods = ev.key.keysym.mod;
@@ -146,8 +218,8 @@ class SdlFrontEnd final : public FrontEnd {
           return false;
         }
         buttons_ = sdl_buttons_after(ev, buttons_);
-        mouse::post_event(x, y, buttons_);
-        return ev.type != SDL_MOUSEMOTION;
+        mouse_.push(x, y, buttons_);
+        return false;  // input once the feed delivers it
       }
       case SDL_WINDOWEVENT:
         dirty_ = true;
@@ -179,15 +251,22 @@ class SdlFrontEnd final : public FrontEnd {
     const bool blink = (now_ms() / kBlinkMs) % 2 == 0;
     const uint64_t gen = graphics ? framebuffer().generation : screen_generation();
     const bool changed = dirty_ || gen != shown_generation_ || graphics != shown_graphics_ ||
-                         mouse::pointer_generation() != shown_pointer_ ||
-                         (!graphics && text_cursor_shown() && blink != shown_blink_);
-    if (!changed) return;
+                         mouse::pointer_generation() != shown_pointer_;
+    const bool blinked = !graphics && text_cursor_shown() && blink != shown_blink_;
+    if (!changed && !blinked) return;
     if (now_ms() - last_present_ < kFrameMs && !dirty_) {
       SDL_Delay(static_cast<Uint32>(kFrameMs - (now_ms() - last_present_)));
     }
-    if (graphics) compose_graphics(frame_);
-    else compose_text(font_, blink, frame_);
-    screen_.present(frame_);
+    int col = 0, row = 0;
+    if (!changed && compose_cursor_cell(font_, blink, frame_, col, row)) {
+      // Only the cursor's cell differs from what the window shows.
+      screen_.present_part(frame_, col * kTextCellWidth, row * kTextCellHeight, kTextCellWidth,
+                           kTextCellHeight);
+    } else {
+      if (graphics) compose_graphics(frame_);
+      else compose_text(font_, blink, frame_);
+      screen_.present(frame_);
+    }
     shown_generation_ = gen;
     shown_graphics_ = graphics;
     shown_pointer_ = mouse::pointer_generation();
@@ -205,6 +284,7 @@ class SdlFrontEnd final : public FrontEnd {
   bool shown_graphics_ = false, shown_blink_ = false, dirty_ = true;
   bool alt_held_ = false, fullscreen_ = false;
   int buttons_ = 0;  // the driver's buttons down, as the events so far left them
+  MouseFeed mouse_;
 };
 
 }  // namespace

@@ -25,6 +25,14 @@ void SdlScreen::close() {
   renderer_ = nullptr;
   window_ = nullptr;
   tex_w_ = tex_h_ = 0;
+  shown_ = false;
+}
+
+void SdlScreen::abandon() {
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  shown_ = false;
 }
 
 FitRect SdlScreen::picture_for(int frame_w, int frame_h) const {
@@ -67,6 +75,33 @@ void SdlScreen::present(const ComposedFrame& frame, ComposedFrame* read_back) {
       read_back->rgb.clear();
     for (uint32_t& p : read_back->rgb) p &= 0xFFFFFF;
   }
+  SDL_RenderPresent(renderer_);
+  shown_ = true;
+}
+
+void SdlScreen::present_part(const ComposedFrame& frame, int x, int y, int w, int h) {
+  // Only a software renderer keeps what it drew last; anything else draws in full.
+  SDL_RendererInfo info{};
+  const bool keeps_picture =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!shown_ || !keeps_picture || tex_w_ != frame.width || tex_h_ != frame.height) {
+    present(frame);
+    return;
+  }
+  const SDL_Rect part{x, y, w, h};
+  SDL_UpdateTexture(texture_, &part, &frame.rgb[static_cast<size_t>(y) * frame.width + x],
+                    frame.width * 4);
+  const FitRect fit = picture_for(frame.width, frame.height);
+  // The part's place in the window, a pixel wider on each side for the scaling's
+  // rounding; the clip keeps the rest of the window as it is.
+  const int x1 = fit.x + x * fit.w / frame.width - 1, y1 = fit.y + y * fit.h / frame.height - 1;
+  const int x2 = fit.x + ((x + w) * fit.w + frame.width - 1) / frame.width + 1;
+  const int y2 = fit.y + ((y + h) * fit.h + frame.height - 1) / frame.height + 1;
+  const SDL_Rect clip{x1, y1, x2 - x1, y2 - y1};
+  const SDL_Rect dest{fit.x, fit.y, fit.w, fit.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
 }
 

@@ -21,11 +21,16 @@ class SdlScreen {
   // or its renderer cannot be made.
   bool open(const char* title, int width, int height);
   void close();
+  // Forgets the window without a call to the display (its connection is gone).
+  void abandon();
   bool is_open() const { return window_ != nullptr; }
   SDL_Window* window() const { return window_; }
 
   // Shows the frame; with read_back, first copies the window's pixels as drawn into it.
   void present(const ComposedFrame& frame, ComposedFrame* read_back = nullptr);
+  // Shows a frame that differs from the one shown last only inside the given rectangle
+  // (frame pixels): only that part is scaled and drawn again.
+  void present_part(const ComposedFrame& frame, int x, int y, int w, int h);
   // Where a frame of this size goes in the window as it is now.
   FitRect picture_for(int frame_w, int frame_h) const;
   // A window position (as mouse events give it) in the renderer's pixels, which
@@ -37,6 +42,7 @@ class SdlScreen {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int tex_w_ = 0, tex_h_ = 0;
+  bool shown_ = false;  // the window holds the texture's picture
 };
 
 }  // namespace pc

@@ -10,6 +10,7 @@
 #include "platform/mouse.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "platform/setting_checks.h"
 #include "platform/settings.h"
 #ifdef KOVAL_HAVE_TERMINAL
 #include "platform/frontend/terminal/terminal_front_end.h"
@@ -60,8 +61,6 @@ std::unique_ptr<FrontEnd> choose() {
     if (!fe) fatal_stop("The window front end cannot run here: " + why + ".", 2);
     return fe;
   }
-  if (!which.empty())
-    fatal_stop("KOVAL_FRONTEND must be sdl, terminal or headless, not '" + which + "'", 2);
   if (setting("DISPLAY") || setting("WAYLAND_DISPLAY"))
     if (auto fe = make_window()) return fe;
   std::string why;
@@ -75,6 +74,7 @@ std::unique_ptr<FrontEnd> choose() {
 
 void platform_start(int argc, char** argv) {
   set_arguments(argc, argv);
+  check_settings();
   screen_init();
   console_init();
   set_front_end(choose());

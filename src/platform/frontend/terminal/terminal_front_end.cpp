@@ -76,6 +76,7 @@ class TerminalFrontEnd final : public FrontEnd {
     else pacer_.reset();
     bool delivered = false;
     for (;;) {
+      if (session_->take_resumed()) on_resize();
       const int64_t until_show = show_if_due();
       const int64_t elapsed = static_cast<int64_t>(now_ms() - start);
       const int64_t left = budget < 0 ? -1 : std::max<int64_t>(0, budget - elapsed);

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/process.h"
 #include "platform/settings.h"
 
 namespace pc::term {
@@ -69,8 +68,6 @@ PlotStyle choose_plot_style() {
   if (want == "braille") return PlotStyle::Braille;
   if (want == "sixel") return PlotStyle::Sixel;
   if (want == "kitty") return PlotStyle::Kitty;
-  if (!want.empty())
-    fatal_stop("KOVAL_TERMINAL_GRAPHICS must be braille, sixel or kitty, not '" + want + "'", 2);
   if (terminal_is_kitty()) return PlotStyle::Kitty;
   return terminal_reports_sixel() ? PlotStyle::Sixel : PlotStyle::Braille;
 }

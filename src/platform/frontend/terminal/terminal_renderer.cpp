@@ -118,6 +118,7 @@ void Renderer::show_cursor(const TerminalFrame& frame, const Layout& layout) {
 void Renderer::repaint_all() {
   wclear(stdscr);
   valid_ = false;
+  cursor_known_ = false;  // the shape may have been reset along with the screen
 }
 
 void Renderer::draw(const TerminalFrame& frame, const Layout& layout) {

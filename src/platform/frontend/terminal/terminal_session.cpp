@@ -37,10 +37,15 @@ constexpr const char* kXtermAltAsEsc = "\033[?1036s\033[?1036h";
 constexpr const char* kXtermAltRestore = "\033[?1036r";
 
 std::atomic<bool> g_active{false};
+std::atomic<bool> g_suspended{false};
+std::atomic<bool> g_resumed{false};
 std::atomic<bool> g_exit_hook_set{false};
-// Sent when the terminal is given back; made up front, as the signal path must not
-// build strings.
-std::string g_give_back_controls;
+// Sent when the terminal is given back and when it is taken again after a stop; made
+// up front, as the signal path must not build strings.
+std::string g_give_back_controls, g_take_again_controls;
+// Without an alternate screen the program's last picture would stay behind: it is
+// cleared once the library has finished.
+std::string g_after_end_controls;
 
 bool utf8_codeset() {
   const char* cs = nl_langinfo(CODESET);
@@ -52,8 +57,39 @@ bool utf8_codeset() {
 void give_back() {
   if (!g_active.exchange(false)) return;
   write_control(STDOUT_FILENO, g_give_back_controls);
-  curs_set(1);
+  if (!g_suspended.exchange(false)) {
+    curs_set(1);
+    endwin();
+  }
+  write_control(STDOUT_FILENO, g_after_end_controls);
+}
+
+// Ctrl+Z: the terminal is the shell's while the program is stopped. The library keeps
+// the cursor's visibility across its end and the next refresh.
+void suspend() {
+  if (!g_active || g_suspended.exchange(true)) return;
+  write_control(STDOUT_FILENO, g_give_back_controls);
   endwin();
+  write_control(STDOUT_FILENO, g_after_end_controls);
+}
+
+// Back in the foreground: the first refresh after the library's end restores its
+// modes; keypad, movement reporting and the rest are ours to send again, and the
+// front end repaints the whole screen (the shell has written over it).
+void resume() {
+  if (!g_active || !g_suspended.exchange(false)) return;
+  redrawwin(stdscr);
+  wrefresh(stdscr);
+  keypad(stdscr, TRUE);
+  write_control(STDOUT_FILENO, g_take_again_controls);
+  g_resumed = true;
+}
+
+// Terminals that cannot place the cursor (TERM=dumb, a printing terminal) would show
+// the screen as lines scrolling by.
+bool can_address_cursor() {
+  const char* cup = tigetstr("cup");
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1) && *cup != '\0';
 }
 
 }  // namespace
@@ -85,8 +121,9 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not, boo
     why_not = "TERM is not set, so the terminal type is unknown";
     return nullptr;
   }
-  // Ours first: the library keeps a handler it finds for interrupt and termination.
-  install_restoring_signal_handlers(give_back);
+  // Ours first: the library keeps a handler it finds for interrupt, termination and
+  // the keyboard's stop.
+  install_restoring_signal_handlers(give_back, suspend, resume);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     remove_restoring_signal_handlers();
@@ -94,6 +131,15 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not, boo
     return nullptr;
   }
   set_term(screen);
+  if (!can_address_cursor()) {
+    endwin();
+    delscreen(screen);
+    remove_restoring_signal_handlers();
+    why_not = std::string("the terminal type '") + term_name +
+              "' cannot move the cursor, so the screen cannot be drawn (use a terminal such as "
+              "xterm-256color)";
+    return nullptr;
+  }
   g_active = true;
   if (!g_exit_hook_set.exchange(true)) std::atexit(give_back);
 
@@ -115,14 +161,17 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why_not, boo
   wnoutrefresh(stdscr);
   doupdate();
   g_give_back_controls = capability("Se");
+  g_take_again_controls.clear();
   if (s->has_mouse_ && !capability("kmous").empty()) {
-    write_control(STDOUT_FILENO, kMotionOn);
+    g_take_again_controls += kMotionOn;
     g_give_back_controls += kMotionOff;
   }
   if (std::getenv("XTERM_VERSION") != nullptr) {
-    write_control(STDOUT_FILENO, kXtermAltAsEsc);
+    g_take_again_controls += kXtermAltAsEsc;
     g_give_back_controls += kXtermAltRestore;
   }
+  write_control(STDOUT_FILENO, g_take_again_controls);
+  g_after_end_controls = capability("smcup").empty() ? capability("clear") : std::string();
   return s;
 }
 
@@ -144,6 +193,8 @@ void TerminalSession::define_extra_keys() {
     }
   }
 }
+
+bool TerminalSession::take_resumed() { return g_resumed.exchange(false); }
 
 Layout TerminalSession::layout() const { return layout_for(LINES, COLS); }
 

@@ -38,6 +38,9 @@ class TerminalSession {
   // The next event, waiting up to timeout_ms (negative: until there is one); nullopt
   // when the time ran out.
   std::optional<TerminalEvent> read(int timeout_ms);
+  // Whether the program came back from a stop (Ctrl+Z, then fg) since the last call:
+  // the terminal then shows whatever the shell left, and needs a full frame.
+  bool take_resumed();
   // Back to the state the terminal had before; safe to call more than once.
   void restore();
 
