@@ -7,6 +7,7 @@
 
 namespace {
 
+// Goal: a quartic's roots in at most 3 µs.
 void BM_PolyRootsDegree4(benchmark::State& state) {
   // (s + 1)(s + 2)(s² + 2s + 5): two real roots and a pair.
   const CoeffList coeffs{10, 19, 13, 5, 1, 0};

@@ -27,6 +27,7 @@ SystemRecord fourth_order(bool with_step) {
   return s;
 }
 
+// Goal: expansion and 100 samples of the step response in at most 15 µs.
 void BM_ExpansionAnd100Samples(benchmark::State& state) {
   const SystemRecord x = fourth_order(true);
   ResponseExpansion ex;
@@ -40,7 +41,7 @@ void BM_ExpansionAnd100Samples(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpansionAnd100Samples);
 
-// The 100 samples of the curves alone: G(jω) with its modulus and phase.
+// The 100 samples of the curves alone: G(jω) with its modulus and phase. Goal: 8 µs.
 void BM_FreqResponse100Points(benchmark::State& state) {
   const SystemRecord g = fourth_order(false);
   for (auto _ : state) {
@@ -60,6 +61,7 @@ void BM_FreqResponse100Points(benchmark::State& state) {
 }
 BENCHMARK(BM_FreqResponse100Points);
 
+// Goal: the whole frequency-plot data set in at most 20 µs.
 void BM_FreqResponseBuild(benchmark::State& state) {
   const SystemRecord g = fourth_order(false);
   const FreqRange r = freq_default_range(g);

@@ -18,13 +18,26 @@ constexpr float kNContourFloorDb = -100;
 // (about 360°) or that the circle passed the origin (about 180°).
 constexpr float kWrapJump = 330, kOriginJump = 170;
 
+// cos and sin of the angles (q - 1)·π/20, q = 1..10, of the first quarter of a circle;
+// every circle uses the same ten.
+struct QuarterTurn {
+  long double cs[11], sn[11];
+  QuarterTurn() {
+    for (int q = 1; q <= 10; ++q) {
+      const long double th = (q - 1) * M_PIl / 20;
+      cs[q] = std::cos(th);
+      sn[q] = std::sin(th);
+    }
+  }
+};
+
 // 41 points of the circle, starting at angle 0 and going round once; point 41 closes it.
 void circle_points(long double a, long double b, long double rho, FreqCurve& c) {
+  static const QuarterTurn turn;
   c = FreqCurve{};
   c.count = kContourPoints;
   for (int q = 1; q <= 10; ++q) {
-    const long double th = (q - 1) * M_PIl / 20;
-    const long double cs = std::cos(th), sn = std::sin(th);
+    const long double cs = turn.cs[q], sn = turn.sn[q];
     c.points[q] = freq_point(a + rho * cs, b + rho * sn);
     c.points[q + 10] = freq_point(a - rho * sn, b + rho * cs);
     c.points[q + 20] = freq_point(a - rho * cs, b - rho * sn);
@@ -40,7 +53,12 @@ Complex as_complex(FreqPoint p) { return Complex{p.x, p.y}; }
 // line is drawn across the plot; otherwise it stays closed.
 void circle_image(const FreqCurve& circle, FreqCurve& image) {
   FreqPoint img[kContourPoints + 1];
-  for (int q = 1; q <= kContourPoints; ++q) img[q] = nichols_point(as_complex(circle.points[q]));
+  for (int q = 1; q < kContourPoints; ++q) img[q] = nichols_point(as_complex(circle.points[q]));
+  // The closing point is the first one again.
+  img[kContourPoints] = circle.points[kContourPoints].x == circle.points[1].x &&
+                                circle.points[kContourPoints].y == circle.points[1].y
+                            ? img[1]
+                            : nichols_point(as_complex(circle.points[kContourPoints]));
   int jump = 0;
   for (float limit : {kWrapJump, kOriginJump}) {
     for (int q = 1; q < kContourPoints && jump == 0; ++q)

@@ -74,7 +74,7 @@ void minor_decade_ticks(const Layout& g, long double start, long double length, 
     const MinorTick& t = list.ticks[i];
     const long double pos = start + std::round(minor_tick_fraction(t.digit) * length);
     if (!(pos > 20 && pos < g.m - 15)) continue;
-    const int p = static_cast<int>(pos);
+    const int p = int_held(pos);
     x_tick(g, p, g.oy + 3);
     if (t.labelled) small_text_draw(std::string(1, static_cast<char>('0' + t.digit)), 1, g.oy + 6, p - 2);
   }
@@ -85,7 +85,7 @@ void vertical_ticks(const Layout& g, const LinearScale& ys) {
   for (int q = 0; q < ys.tick_count(); ++q) {
     const long double z = g.oy - q * ys.pixels - ys.first_px;
     if (!(z > lowest)) continue;
-    const int zi = static_cast<int>(z);
+    const int zi = int_held(z);
     y_tick(g, zi);
     if (q % 2 == 0 || ys.is_zero_tick(q)) {
       numeric_label(ys.tick_value(q), ys.exponent, ys.label_exp, 0, zi + 1);
@@ -98,7 +98,7 @@ void linear_x_ticks(const Layout& g, const LinearScale& xs) {
   for (int q = 0; q < xs.tick_count(); ++q) {
     const long double p = kAxisX + xs.first_px + q * xs.pixels;
     if (!(p < limit)) continue;
-    const int pi = static_cast<int>(p);
+    const int pi = int_held(p);
     x_tick(g, pi, g.oy + 4);
     if (q % 2 == 0 || xs.is_zero_tick(q)) {
       numeric_label(xs.tick_value(q), xs.exponent, xs.label_exp, pi - 14, g.oy + 10);
@@ -111,7 +111,7 @@ void decade_x_ticks(const Layout& g, const DecadeScale& ds) {
   for (int q = 0; q < ds.tick_count(); ++q) {
     const long double p = kAxisX + ds.first_px + q * ds.pixels;
     if (!(p < g.m - 15)) continue;
-    const int pi = static_cast<int>(p);
+    const int pi = int_held(p);
     x_tick(g, pi, g.oy + 4);
     decade_label(ds.tick_value(q), pi - 8, g.oy + 10);
     minor_decade_ticks(g, p, ds.pixels, ds.density);

@@ -46,26 +46,35 @@ constexpr long double kDecadeMinPixels = 40, kDecadeThinnedPixels = 35;
 
 }  // namespace
 
+int int_held(long double v) {
+  constexpr long double kLimit = 1e9L;
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, v)));
+}
+
 int decimal_exponent(long double v) {
   v = std::fabs(v);
-  if (v == 0) return 0;
-  if (v >= 1) return static_cast<int>(whole_part(std::log10(v)));
-  return -static_cast<int>(whole_part(1 - std::log10(v)));
+  if (v == 0 || !std::isfinite(v)) return 0;
+  if (v >= 1) return int_held(whole_part(std::log10(v)));
+  return -int_held(whole_part(1 - std::log10(v)));
 }
 
 int label_exponent(long double v) {
   v = std::fabs(v);
-  if (v == 0) return 0;
-  if (v >= 1000) return static_cast<int>(whole_part(std::log10(v) - 2));
+  if (v == 0 || !std::isfinite(v)) return 0;
+  if (v >= 1000) return int_held(whole_part(std::log10(v) - 2));
   if (v >= 1) return 0;
-  return -static_cast<int>(whole_part(3 - std::log10(v)));
+  return -int_held(whole_part(3 - std::log10(v)));
 }
 
 long double larger_magnitude(long double a, long double b) {
   return std::fabs(b) > std::fabs(a) ? b : a;
 }
 
-int LinearScale::tick_count() const { return static_cast<int>(whole_part(steps)) + 1; }
+// A scale of no finite extent has its first tick only.
+int LinearScale::tick_count() const {
+  return std::isfinite(steps) ? int_held(whole_part(steps)) + 1 : 1;
+}
 
 LinearScale vertical_scale(long double y1, long double y2, int area_height) {
   LinearScale s;
@@ -125,7 +134,9 @@ bool LinearScale::is_zero_tick(int q) const {
   return -direction * (first_px - zero_px) / pixels == q;
 }
 
-int DecadeScale::tick_count() const { return static_cast<int>(whole_part(steps)) + 1; }
+int DecadeScale::tick_count() const {
+  return std::isfinite(steps) ? int_held(whole_part(steps)) + 1 : 1;
+}
 
 long double DecadeScale::tick_value(int q) const {
   return ((first_px - zero_px) / pixels + sign * q) * step * kLn10;
@@ -146,7 +157,7 @@ DecadeScale decade_scale(long double x1, long double x2, int room, int area_widt
     long double h = std::fmax(1.0L, std::ceil(s.decades / fit));
     while (fit < s.decades / h) h += 1;
     while (h > 1 && fit >= s.decades / (h - 1)) h -= 1;
-    s.step = static_cast<int>(std::fmin(h, 1e9L));
+    s.step = int_held(h);
   }
   s.steps = s.decades / s.step;
   s.pixels = whole_part((b - whole_part(s.steps * s.pixels_per_decade) - 1) / s.steps +
@@ -162,7 +173,7 @@ DecadeScale decade_scale(long double x1, long double x2, int room, int area_widt
 int decade_exponent(long double s) {
   // Scale the power into 0.9 .. 1.1; the bound keeps an absurd value from looping.
   long double v = std::exp(s);
-  if (!std::isfinite(v) || v <= 0) return static_cast<int>(std::lround(s / kLn10));
+  if (!std::isfinite(v) || v <= 0) return int_held(std::round(s / kLn10));
   int n = 0;
   for (int guard = 0; v > 1.1L && guard < 6000; ++guard) {
     v /= 10;

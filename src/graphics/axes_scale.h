@@ -4,8 +4,12 @@
 // The arithmetic of the axis scales, apart from drawing: where the ticks go, what they
 // say and how the world is adjusted so that ticks fall on whole pixels.
 
-// The decimal exponent of a value: 0 for 0, trunc(log10 |v|) from 1 on, and one less
-// than that below 1 (so 0.5 gives -1).
+// v as an int, its fraction dropped, held within ±1e9 (0 for NaN): scale arithmetic on
+// an absurd or infinite range never converts a value no int can hold.
+int int_held(long double v);
+
+// The decimal exponent of a value: 0 for 0 (and for an infinite or NaN value),
+// trunc(log10 |v|) from 1 on, and one less than that below 1 (so 0.5 gives -1).
 int decimal_exponent(long double v);
 // The scale exponent of the numeric labels: values of 1000 and more and values below 1
 // are written scaled by a power of ten that a marker on the axis shows.

@@ -38,7 +38,7 @@ bool result_quick_edit(const SystemChangedHook& on_changed) {
 }
 
 void result_wait(const ResultWait& wait) {
-  edit_allowed = true;
+  edit_allowed = wait.edit;
   if (wait.place_editor) wait.place_editor();
   CommandKeys keys;
   keys.keys[0] = pc::scan::F1;

@@ -27,10 +27,12 @@ bool result_key_wait(const CommandKeys& keys, const SystemChangedHook& on_change
 bool result_quick_edit(const SystemChangedHook& on_changed);
 
 // The wait after a text display: F1 shows the help over the display and waits again,
-// F6 edits the system (the quick editor opens where place_editor puts it). Ends on any
-// other key the wait hands back, or after an edit that replaced the system.
+// F6 edits the system (the quick editor opens where place_editor puts it) unless the
+// display forbids editing. Ends on any other key the wait hands back, or after an edit
+// that replaced the system.
 struct ResultWait {
   std::function<void()> place_editor;
   SystemChangedHook on_changed;
+  bool edit = true;  // false: no F6 on the key line, and F6 does nothing
 };
 void result_wait(const ResultWait& wait);

@@ -35,7 +35,7 @@ enum class TextB : uint8_t {
   numerator_next = 30,       // the coefficient editor's turn to the numerator
   input_menu_title = 34,
   quick_edit_keys = 43,      // the quick editor's key line
-  expansion_failed = 48,
+  expansion_unclear = 48,   // the expansion failed: a pole's multiplicity is unclear
   input_form_title = 49,     // the time screen's input signal form
   input_poles_prompt = 50,
   input_zeros_prompt = 51,
@@ -57,6 +57,9 @@ enum class TextB : uint8_t {
   plot_options_title = 67,
   fractions_title_discrete = 123,  // of X(z)/z
   not_a_step_response = 124,  // why a transform without a pole at z = 1 is not adopted
+  input_is_typed = 130,      // which input is applied: the one typed in entry 1
+  expansion_too_repeated = 131,  // the expansion failed: a pole repeated too often
+  plot_undrawable = 132,     // no plot: times or values beyond what a plot holds
   discretize_hint = 153,     // the main menu's hint for a continuous system, its start
   improper_transform = 156,
 };

@@ -20,32 +20,6 @@ Complex stored(Real re, Real im) { return {static_cast<double>(re), static_cast<
 
 }  // namespace
 
-void cx_zero(Complex& z) { z = {0.0, 0.0}; }
-
-void cx_copy(Complex a, Complex& r) { r = a; }
-
-void cx_neg(Complex a, Complex& r) { r = {-a.re, -a.im}; }
-
-void cx_conj(Complex a, Complex& r) { r = {a.re, -a.im}; }
-
-void cx_add(Complex a, Complex b, Complex& r) { r = stored(Real(a.re) + b.re, Real(a.im) + b.im); }
-
-void cx_sub(Complex a, Complex b, Complex& r) { r = stored(Real(a.re) - b.re, Real(a.im) - b.im); }
-
-void cx_mul(Complex a, Complex b, Complex& r) {
-  r = stored(Real(a.re) * b.re - Real(a.im) * b.im, Real(a.re) * b.im + Real(b.re) * a.im);
-}
-
-void cx_div(Complex a, Complex b, Complex& r) {
-  Complex b_conj, t, u;
-  cx_conj(b, b_conj);
-  cx_mul(a, b_conj, t);
-  cx_mul(b, b_conj, u);
-  r = stored(Real(t.re) / u.re, Real(t.im) / u.re);
-}
-
-void cx_scale(double k, Complex a, Complex& r) { r = stored(Real(k) * a.re, Real(k) * a.im); }
-
 double cx_abs(Complex a) {
   return static_cast<double>(std::sqrt(Real(a.re) * a.re + Real(a.im) * a.im));
 }

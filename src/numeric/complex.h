@@ -18,17 +18,46 @@ using RootList = OneBasedArray<Complex, 5>;
 using PolarFlags = OneBasedArray<bool, 5>;
 
 // Every operation computes in extended precision and rounds each result part to double.
-// Operands come by value, so the result may be one of them: cx_conj(z, z) is fine.
-void cx_zero(Complex& z);
-void cx_copy(Complex a, Complex& r);
-void cx_neg(Complex a, Complex& r);
-void cx_conj(Complex a, Complex& r);
-void cx_add(Complex a, Complex b, Complex& r);
-void cx_sub(Complex a, Complex b, Complex& r);
-void cx_mul(Complex a, Complex b, Complex& r);
+// Operands come by value, so the result may be one of them: cx_conj(z, z) is fine. The
+// arithmetic is defined here so that it is inlined into the loops that use it.
+namespace cx_detail {
+using Real = long double;
+inline Complex stored(Real re, Real im) {
+  return {static_cast<double>(re), static_cast<double>(im)};
+}
+}  // namespace cx_detail
+
+inline void cx_zero(Complex& z) { z = {0.0, 0.0}; }
+inline void cx_copy(Complex a, Complex& r) { r = a; }
+inline void cx_neg(Complex a, Complex& r) { r = {-a.re, -a.im}; }
+inline void cx_conj(Complex a, Complex& r) { r = {a.re, -a.im}; }
+inline void cx_add(Complex a, Complex b, Complex& r) {
+  using cx_detail::Real;
+  r = cx_detail::stored(Real(a.re) + b.re, Real(a.im) + b.im);
+}
+inline void cx_sub(Complex a, Complex b, Complex& r) {
+  using cx_detail::Real;
+  r = cx_detail::stored(Real(a.re) - b.re, Real(a.im) - b.im);
+}
+inline void cx_mul(Complex a, Complex b, Complex& r) {
+  using cx_detail::Real;
+  r = cx_detail::stored(Real(a.re) * b.re - Real(a.im) * b.im,
+                        Real(a.re) * b.im + Real(b.re) * a.im);
+}
 // a·conj(b) / (b·conj(b)). The divisor must not be 0: callers test its modulus first.
-void cx_div(Complex a, Complex b, Complex& r);
-void cx_scale(double k, Complex a, Complex& r);
+inline void cx_div(Complex a, Complex b, Complex& r) {
+  using cx_detail::Real;
+  const Complex b_conj{b.re, -b.im};
+  Complex t;
+  cx_mul(a, b_conj, t);
+  // The real part of b·conj(b), formed as cx_mul forms it; its imaginary part is unused.
+  const double u = static_cast<double>(Real(b.re) * b_conj.re - Real(b.im) * b_conj.im);
+  r = cx_detail::stored(Real(t.re) / u, Real(t.im) / u);
+}
+inline void cx_scale(double k, Complex a, Complex& r) {
+  using cx_detail::Real;
+  r = cx_detail::stored(Real(k) * a.re, Real(k) * a.im);
+}
 double cx_abs(Complex a);
 
 // Phase for the frequency plots, in (-3π/2, π/2]: a negative real value gives -π, and

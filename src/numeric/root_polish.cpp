@@ -22,7 +22,7 @@ constexpr Real kRootResidual = 1e4L;
 constexpr int kMaxNewtonSteps = 12;
 constexpr Real kNewtonStepDone = 1e-19L;
 
-Real modulus(LComplex z) { return std::hypot(z.re, z.im); }
+Real modulus(LComplex z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
 LComplex mul(LComplex a, LComplex b) {
   return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
@@ -34,29 +34,35 @@ LComplex divide(LComplex a, LComplex b) {
 }
 
 // Taylor coefficients t[k] = p^(k)(x)/k!, k = 0..upto, by repeated synthetic division,
-// and the sizes size[k] of the terms (i+1)·C(i,k)·|c_i|·|x|^(i-k) that make them up; the
-// weight i+1 covers the rounding of x besides that of the coefficients.
+// and (where size is given) the sizes size[k] of the terms (i+1)·C(i,k)·|c_i|·|x|^(i-k)
+// that make them up; the weight i+1 covers the rounding of x besides that of the
+// coefficients.
 void taylor(const Poly& p, LComplex x, int upto, LComplex* t, Real* size) {
   LComplex a[kMaxDegree + 1];
   Real s[kMaxDegree + 1];
   const Real ax = modulus(x);
+  const bool real = x.im == 0;
   for (int i = 0; i <= p.n; ++i) {
     a[i] = {p.c[i], 0};
     s[i] = (i + 1) * std::fabs(p.c[i]);
   }
   for (int k = 0; k <= upto && k <= p.n; ++k) {
     for (int i = p.n - 1; i >= k; --i) {
-      const LComplex m = mul(a[i + 1], x);
-      a[i].re += m.re;
-      a[i].im += m.im;
-      s[i] += s[i + 1] * ax;
+      if (real) {
+        a[i].re += a[i + 1].re * x.re;
+      } else {
+        const LComplex m = mul(a[i + 1], x);
+        a[i].re += m.re;
+        a[i].im += m.im;
+      }
+      if (size) s[i] += s[i + 1] * ax;
     }
     t[k] = a[k];
-    size[k] = s[k];
+    if (size) size[k] = s[k];
   }
   for (int k = p.n + 1; k <= upto; ++k) {
     t[k] = {0, 0};
-    size[k] = 0;
+    if (size) size[k] = 0;
   }
 }
 
@@ -75,9 +81,8 @@ LComplex refine(const Poly& p, LComplex x, int m) {
   LComplex best = x;
   Real best_value = INFINITY;
   LComplex t[kMaxDegree + 1];
-  Real size[kMaxDegree + 1];
   for (int step = 0; step <= kMaxNewtonSteps; ++step) {
-    taylor(p, x, m, t, size);
+    taylor(p, x, m, t, nullptr);
     const Real value = modulus(t[m - 1]);
     if (!(value < best_value)) break;  // no longer improving: rounding has the last word
     best = x;
@@ -106,8 +111,9 @@ LComplex widened(Complex z) { return {z.re, z.im}; }
 constexpr Real kClusterReach = 0.01L;
 
 bool near(Complex a, Complex b) {
-  const Real size = (std::hypot(Real(a.re), Real(a.im)) + std::hypot(Real(b.re), Real(b.im))) / 2;
-  return std::hypot(Real(a.re) - b.re, Real(a.im) - b.im) <= kClusterReach * (size + 1);
+  const Real size = (modulus(widened(a)) + modulus(widened(b))) / 2;
+  const LComplex d{Real(a.re) - b.re, Real(a.im) - b.im};
+  return modulus(d) <= kClusterReach * (size + 1);
 }
 
 // ids[0..len-1]: real roots in ascending order, each near the next. Windows of them that

@@ -82,6 +82,22 @@ Evaluation poly_eval_d2(const WorkPoly& c, int n, Complex x) {
   return e;
 }
 
+// The principal square root (real part never negative), as cx_sqrt gives it, but from
+// the parts directly instead of through the modulus and angle: no trigonometric
+// functions in the innermost step of the search.
+void principal_sqrt(Complex a, Complex& r) {
+  const Real x = a.re, y = a.im;
+  if (x == 0 && y == 0) {
+    r = {0.0, 0.0};
+    return;
+  }
+  const Real t = std::sqrt((std::sqrt(x * x + y * y) + std::fabs(x)) / 2);
+  if (x >= 0)
+    r = {static_cast<double>(t), static_cast<double>(y / (2 * t))};
+  else
+    r = {static_cast<double>(std::fabs(y) / (2 * t)), static_cast<double>(y >= 0 ? t : -t)};
+}
+
 // Laguerre's correction for a degree-n polynomial from its (scaled) value and
 // derivatives; the larger of the two denominators keeps the step small and stable.
 // scale: the factor the value and derivatives were multiplied by.
@@ -96,7 +112,7 @@ Complex laguerre_step(int n, Complex p, Complex p1, Complex p2, double scale) {
   cx_sub(t1, t2, d);
 
   Complex r, a, b;
-  cx_sqrt(d, r);
+  principal_sqrt(d, r);
   cx_add(p1, r, a);
   cx_sub(p1, r, b);
   const Complex denominator = cx_abs(b) >= cx_abs(a) ? b : a;

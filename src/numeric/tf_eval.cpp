@@ -40,13 +40,23 @@ void tf_eval_poly(const CoeffList& den, const CoeffList& num, Complex s, Complex
   Complex power{1.0, 0.0};
   Complex ns{num[0], 0.0};
   Complex ds{den[0], 0.0};
-  for (int k = 1; k <= 5; ++k) {
+  // A zero coefficient adds a zero term, which changes a sum only when the sum is -0 (the
+  // imaginary parts start at +0 and so never are); such terms, and the powers above the
+  // last non-zero coefficient, are not formed.
+  const auto minus_zero = [](double x) { return x == 0.0 && std::signbit(x); };
+  int top = 5;
+  while (top > 0 && num[top] == 0.0 && den[top] == 0.0) --top;
+  for (int k = 1; k <= top; ++k) {
     Complex term;
     cx_mul(power, s, power);
-    cx_scale(num[k], power, term);
-    cx_add(ns, term, ns);
-    cx_scale(den[k], power, term);
-    cx_add(ds, term, ds);
+    if (num[k] != 0.0 || minus_zero(ns.re)) {
+      cx_scale(num[k], power, term);
+      cx_add(ns, term, ns);
+    }
+    if (den[k] != 0.0 || minus_zero(ds.re)) {
+      cx_scale(den[k], power, term);
+      cx_add(ds, term, ds);
+    }
   }
 
   if (degenerate) {

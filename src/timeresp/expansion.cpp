@@ -17,6 +17,8 @@ constexpr long double kCoeffScaleMin = 1e-10L;
 constexpr long double kMultiplicityRatio = 1e-4L;
 // Stands for "multiplicity not found yet".
 constexpr int kMultiplicityUnknown = 10;
+// What real_pole_terms gives for a pole settled as repeated more than the displays hold.
+constexpr int kTooRepeated = -1;
 // Highest polynomial degree, and room for the derivatives taken at a real pole.
 constexpr int kMaxDegree = 5;
 constexpr int kDerivatives = 2 * kMultiplicityUnknown + 2;
@@ -56,9 +58,9 @@ bool complex_pole_is_simple(const SystemRecord& sys, Complex p) {
 }
 
 // Coefficients r[1..m] of 1/(x - p)^F at the real pole p of multiplicity m, from the
-// Taylor coefficients of numerator and denominator at p. Returns m, or 0 when the
-// multiplicity cannot be settled (ambiguous, above kMaxRealMultiplicity, or p is no
-// pole of the denominator at all).
+// Taylor coefficients of numerator and denominator at p. Returns m, kTooRepeated for a
+// multiplicity above kMaxRealMultiplicity, or 0 when the multiplicity cannot be settled
+// (ambiguous, or p is no pole of the denominator at all).
 int real_pole_terms(const SystemRecord& sys, double p, RealTerms& r) {
   const int np = sys.pole_count;
   const int nz = sys.zero_count;
@@ -97,7 +99,8 @@ int real_pole_terms(const SystemRecord& sys, double p, RealTerms& r) {
       // not small against it means the pole was not found as a clean multiple root.
       for (int i = 1; i <= j; ++i)
         if (std::fabs(F[j - i]) > kMultiplicityRatio * std::fabs(F[j])) return 0;
-      if (j == 0 || j > kMaxRealMultiplicity) return 0;
+      if (j == 0) return 0;
+      if (j > kMaxRealMultiplicity) return kTooRepeated;
       m = j;
     }
     if (m == kMultiplicityUnknown && j >= np) return 0;
@@ -168,6 +171,7 @@ void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
   ex.sample_time = sys.sample_time;
   if (sys.discrete && !discrete_adjust(sys)) {
     ex.expansion_failed = true;
+    ex.failure = ExpansionFailure::unclear;
   }
   ex.poles = sys.poles;
 
@@ -179,8 +183,9 @@ void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
       const int row = ex.complex_count + ex.group_count + 1;
       RealTerms r;
       const int m = real_pole_terms(sys, p.re, r);
-      if (m == 0) {
+      if (m <= 0) {
         ex.expansion_failed = true;
+        ex.failure = m == kTooRepeated ? ExpansionFailure::too_repeated : ExpansionFailure::unclear;
         break;
       }
       ex.group_count++;
@@ -190,6 +195,7 @@ void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
     } else {
       if (!complex_pole_is_simple(sys, p)) {
         ex.expansion_failed = true;
+        ex.failure = ExpansionFailure::unclear;
         break;
       }
       ex.residues[i] = simple_residue(sys, p);
@@ -212,16 +218,20 @@ double response_at_time(const ResponseExpansion& ex, double t) {
     const long double wt = p.im * tt;
     x += 2 * (R.re * std::cos(wt) - R.im * std::sin(wt)) * std::exp(st);
   }
+  // (F-1)! for F = 1..4, exact.
+  static constexpr long double kFactorial[kMaxRealMultiplicity + 1] = {1, 1, 1, 2, 6};
   for (int row = ex.complex_count + 1; row <= ex.complex_count + ex.group_count; ++row) {
     const long double p = ex.real_poles[row];
     const RealTerms& r = ex.real_terms[row];
-    if (p * tt < kMinExponent) continue;
-    const long double e = std::exp(p * tt);
-    x += r[1] * e;
+    const long double pt = p * tt;
+    if (pt < kMinExponent) continue;
+    // The pole at the origin (the step's) needs no exponential: e^0 is exactly 1.
+    const long double e = pt == 0 ? 1.0L : std::exp(pt);
     long double tp = 1;  // t^(F-1)
-    for (int f = 2; f <= kMaxRealMultiplicity; ++f) {
-      tp *= tt;
-      x += r[f] * tp / factorial(f - 1) * e;
+    for (int f = 1; f <= kMaxRealMultiplicity; ++f) {
+      if (f > 1) tp *= tt;
+      // An absent term adds nothing, even where e is infinite (0·∞ would be NaN).
+      if (r[f] != 0) x += r[f] * tp / kFactorial[f] * e;
     }
   }
   return static_cast<double>(x);
@@ -282,7 +292,8 @@ double response_at_sample(const ResponseExpansion& ex, int16_t k) {
       continue;
     }
     const long double g = (kk * ex.log_mag[i] < kMinExponent) ? 0 : power(i);
-    x += r[1] * g;
+    // Absent terms add nothing, even where g is infinite (0·∞ would be NaN).
+    if (r[1] != 0) x += r[1] * g;
     if (r[2] == 0 && r[3] == 0 && r[4] == 0) continue;
     const SamplePowers a = sample_powers(r, ex.real_poles[i]);
     x += (a.a1 * kk + a.a2 * kk * kk + a.a3 * kk * kk * kk) * g;

@@ -25,6 +25,10 @@ constexpr double kOriginPoleRadius = 1e-4;
 
 using RealTerms = OneBasedArray<double, kMaxRealMultiplicity>;
 
+// Why an expansion failed: a multiplicity or pole that could not be settled, or a real
+// pole known to be repeated more often than kMaxRealMultiplicity.
+enum class ExpansionFailure : uint8_t { none, unclear, too_repeated };
+
 struct ResponseExpansion {
   uint8_t complex_count = 0;  // Nc: complex poles, both members of each pair counted
   uint8_t group_count = 0;    // Nd: distinct real poles
@@ -36,6 +40,7 @@ struct ResponseExpansion {
   OneBasedArray<double, 5> real_poles{};
   bool expansion_done = false;
   bool expansion_failed = false;
+  ExpansionFailure failure = ExpansionFailure::none;
 
   // The pole list and kind of system the expansion was made for, so that the record can
   // be evaluated (or copied for a cursor) on its own.

@@ -25,6 +25,12 @@ namespace {
 
 // Terms whose exponent is smaller than this in size are written without exp(...).
 constexpr double kUndamped = 0.004;
+// A coefficient below this in size shows as 0.000 with three decimals: the term is left
+// out rather than written as a zero or as rounding noise.
+constexpr double kShownZero = 0.0005;
+// A frequency below this shows as 0.00 with two decimals; one that is not 0 is written
+// in the exponent form instead, so that its sine does not read as sin(0).
+constexpr double kShownZeroRate = 0.005;
 // The base row of a real row at which the partial fractions continue on a new page,
 // and the rows the page turn takes back.
 constexpr int kPageTurnRow = 30, kPageRows = 24;
@@ -43,6 +49,10 @@ void put(int col, int row, const std::string& text) {
 std::string pf_num(double x, int decimals) { return real_write_text(x, 6, decimals, false); }
 // Numbers of the formula, written as plain reals.
 std::string fx_num(double x, int decimals) { return fixed_text(x, 6, decimals); }
+bool shown(double coefficient) { return std::fabs(coefficient) >= kShownZero; }
+std::string rate_num(double x) {
+  return x != 0 && std::fabs(x) < kShownZeroRate ? real_format(x, 6) : fx_num(x, 2);
+}
 
 const char* sign_of(double x) { return x < 0 ? "-" : "+"; }
 // The sign in (v - p): minus for a pole on the positive side.
@@ -115,8 +125,9 @@ struct Exponent {
   int power;
 };
 
-// One complex pair of x(t): 2·e^(σt)·(Re R cos ωt - Im R sin ωt).
-std::string pair_term(int i, bool first, bool last_term) {
+// One complex pair of x(t): 2·e^(σt)·(Re R cos ωt - Im R sin ωt); empty when neither
+// term shows. The first term of the formula has no plus sign.
+std::string pair_term(int i, bool first) {
   const ResponseExpansion& ex = response_expansion;
   const Complex p = ex.poles[i], R = ex.residues[i];
   double omega = p.im, sigma = p.re;
@@ -125,16 +136,17 @@ std::string pair_term(int i, bool first, bool last_term) {
     omega = cx_arg(p) / ex.sample_time;
     sigma = std::log(cx_abs(p)) / ex.sample_time;
   }
-  const bool damped = std::fabs(sigma) > kUndamped;
-  std::string s = damped ? "[" : "";
-  s += (first && R.re >= 0) ? "   " : (R.re < 0 ? " - " : " + ");
-  if (R.re != 0) s += cat(fx_num(std::fabs(2 * R.re), 3), " cos(", fx_num(std::fabs(omega), 2), "t) ");
-  if (R.im != 0)
-    s += cat(R.im * omega > 0 ? "-" : "+", " ", fx_num(std::fabs(2 * R.im), 3), " sin(",
-             fx_num(std::fabs(omega), 2), "t)");
-  if (damped) s += cat(" ]exp(", fx_num(sigma, 2), "t)");
-  if (last_term) s += kEpsilon;
-  return s;
+  const std::string wt = cat("(", rate_num(std::fabs(omega)), "t)");
+  std::string terms;
+  auto add = [&](bool minus, double amplitude, const char* function) {
+    terms += (first && terms.empty() && !minus) ? "   " : (minus ? " - " : " + ");
+    terms += cat(fx_num(std::fabs(amplitude), 3), " ", function, wt);
+  };
+  if (shown(2 * R.re)) add(R.re < 0, 2 * R.re, "cos");
+  if (shown(2 * R.im)) add(R.im * omega > 0, 2 * R.im, "sin");
+  if (terms.empty()) return terms;
+  if (std::fabs(sigma) <= kUndamped) return terms;
+  return cat("[", terms, " ]exp(", fx_num(sigma, 2), "t)");
 }
 
 // Coefficients of t, t² and t³ of a real row (of the pulses at T, 2T and 3T for a
@@ -159,7 +171,8 @@ void power_coefficients(const ResponseExpansion& ex, int i, bool at_origin, doub
 }
 
 // One real row of x(t) written from column 11 of row; its exponents are collected.
-std::string real_term(int i, bool last_row, std::vector<Exponent>& exponents) {
+// Empty when no term of the row shows (a pole that a zero cancels, for one).
+std::string real_term(int i, std::vector<Exponent>& exponents) {
   const ResponseExpansion& ex = response_expansion;
   const double p = ex.real_poles[i];
   const RealTerms& r = ex.real_terms[i];
@@ -169,26 +182,34 @@ std::string real_term(int i, bool last_row, std::vector<Exponent>& exponents) {
   power_coefficients(ex, i, at_origin, W);
   const double sigma = !ex.discrete ? p : (at_origin ? 0 : std::log(std::fabs(p)) / T);
   const bool damped = std::fabs(sigma) > kUndamped && !at_origin;
+  // A negative discrete pole alternates in sign from sample to sample, damped or not.
+  const bool alternating = ex.discrete && !at_origin && p < 0;
 
-  std::string s = damped ? "[" : " ";
-  if (r[1] != 0) s += cat(" ", sign_of(r[1]), " ", fx_num(std::fabs(r[1]), 3), at_origin ? cat("*", kDelta, "(t)") : "");
+  std::string terms;
+  if (shown(r[1]))
+    terms += cat(" ", sign_of(r[1]), " ", fx_num(std::fabs(r[1]), 3), at_origin ? cat("*", kDelta, "(t)") : "");
   for (int f = 2; f <= 4; ++f) {
-    if (W[f] == 0) continue;
-    s += cat(" ", sign_of(W[f]), " ", fx_num(std::fabs(W[f]), 3));
+    if (!shown(W[f])) continue;
+    terms += cat(" ", sign_of(W[f]), " ", fx_num(std::fabs(W[f]), 3));
     if (at_origin) {
-      s += cat("*", kDelta, "(t-", fixed_text((f - 1) * T, 6, 3), ")");
+      terms += cat("*", kDelta, "(t-", fixed_text((f - 1) * T, 6, 3), ")");
     } else {
-      s += "t";
-      if (f >= 3) exponents.push_back({11 + static_cast<int>(s.size()), f - 1});
+      terms += "t";
+      // The row starts with one character ("[" or a blank) before the terms.
+      if (f >= 3) exponents.push_back({12 + static_cast<int>(terms.size()), f - 1});
     }
   }
-  if (ex.discrete && damped) {
-    s += p < 0 ? cat(" ]cos(", fx_num(std::numbers::pi / T, 2), "t) * exp(") : std::string(" ]exp(");
-    s += cat(fx_num(sigma, 2), "t)");
+  if (terms.empty()) return terms;
+  const bool bracketed = alternating || (ex.discrete ? damped : std::fabs(p) > kUndamped);
+  std::string s = cat(bracketed ? "[" : " ", terms);
+  if (alternating) {
+    s += cat(" ]cos(", fx_num(std::numbers::pi / T, 2), "t)");
+    if (damped) s += cat(" * exp(", fx_num(sigma, 2), "t)");
+  } else if (ex.discrete && damped) {
+    s += cat(" ]exp(", fx_num(sigma, 2), "t)");
   } else if (!ex.discrete && std::fabs(p) > kUndamped) {
     s += cat(" ]exp(", fx_num(p, 2), "t)");
   }
-  if (last_row) s += kEpsilon;
   return s;
 }
 
@@ -222,15 +243,33 @@ void time_formula_show() {
   const int nc = ex.complex_count, rows = ex.complex_count + ex.group_count;
   screen_title_write(18, 1, text(TextB::formula_title));
   put(1, 4, "x(t)  =  {");
-  int row = 4;
-  for (int i = 1; i < nc; i += 2, row += 2) put(11, row, pair_term(i, i == 1, i + 1 == rows));
-  for (int i = nc + 1; i <= rows; ++i) {
+  struct Line {
+    std::string text;
     std::vector<Exponent> exponents;
-    const std::string s = real_term(i, i == rows, exponents);
+  };
+  std::vector<Line> lines;
+  for (int i = 1; i < nc; i += 2) {
+    std::string s = pair_term(i, lines.empty());
+    if (!s.empty()) lines.push_back({std::move(s), {}});
+  }
+  for (int i = nc + 1; i <= rows; ++i) {
+    Line line;
+    line.text = real_term(i, line.exponents);
+    if (!line.text.empty()) lines.push_back(std::move(line));
+  }
+  if (lines.empty()) {
+    // A failed expansion that found nothing has nothing to show; otherwise nothing that
+    // shows means the response is zero at the formula's precision.
+    if (ex.expansion_failed) return;
+    lines.push_back({cat("  ", fx_num(0, 3)), {}});
+  }
+  lines.back().text += kEpsilon;
+  int row = 4;
+  for (const Line& line : lines) {
     // A row with powers of t keeps the row above free for them.
-    if (!exponents.empty()) ++row;
-    put(11, row, s);
-    for (const Exponent& e : exponents) put(e.col, row - 1, pc::format_integer(e.power));
+    if (!line.exponents.empty()) ++row;
+    put(11, row, line.text);
+    for (const Exponent& e : line.exponents) put(e.col, row - 1, pc::format_integer(e.power));
     row += 2;
   }
 }

@@ -31,6 +31,8 @@ constexpr int kNoRoomForInput = 5;
 // The form's texts, copied from the language file when the screen opens.
 FixedText<55> g_form_title, g_pole_prompt, g_zero_prompt;
 bool g_five_pole_note = false;
+// The input applied is one typed in entry 1, not the default step.
+bool g_typed_input = false;
 
 void input_merge(const InputSignal& u) {
   pz_merge(u.poles, u.zeros, u.pole_count, u.zero_count, u.rl_factor, u.bode_factor,
@@ -47,7 +49,7 @@ void input_status_write() {
     pc::write("  5");
     pc::write(text(TextB::input_no_room));
   } else {
-    pc::write(text(TextB::input_is_step));
+    pc::write(text(g_typed_input ? TextB::input_is_typed : TextB::input_is_step));
   }
   color_normal();
 }
@@ -59,6 +61,7 @@ void input_step_apply() {
   work_system = current_system;
   input_applied = false;
   input_signal = InputSignal{};
+  g_typed_input = false;
   g_five_pole_note = work_system.pole_count >= kNoRoomForInput;
   if (!g_five_pole_note) {
     InputSignal u;
@@ -131,5 +134,6 @@ void input_signal_entry() {
   help_topic = "TIMEHLP";
   input_signal = u;
   g_five_pole_note = false;
+  g_typed_input = true;
   properness_check();
 }

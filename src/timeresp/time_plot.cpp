@@ -47,6 +47,8 @@ constexpr int kSticksToAxis = -1;
 constexpr int kStar = 7, kCircle = 8;
 // The value axis reaches this much beyond the largest value.
 constexpr double kValueHeadroom = 1.05;
+// The note that replaces a plot that cannot be drawn, below the computing text.
+constexpr int kUndrawableRow = 15;
 
 // World 1 from the plotted points: the time axis spans them exactly, the value axis
 // gets headroom above, and larger values plot higher. A flat set (a response with one
@@ -72,6 +74,18 @@ void plot_world_fit(int n) {
   }
   std::swap(worlds[1].y1, worlds[1].y2);
   world_select(1);
+}
+
+// In place of the plot: why there is none, and a key to go back to the menu.
+void undrawable_note() {
+  pc::gotoxy(1, kUndrawableRow);
+  pc::clreol();
+  color_bright();
+  pc::write(text(TextB::plot_undrawable));
+  pc::gotoxy(1, kUndrawableRow + 2);
+  pc::write(text(TextB::press_any_key));
+  color_normal();
+  if (pc::readkey() == 0) pc::readkey();
 }
 
 void stored_curve_draw() {
@@ -148,6 +162,13 @@ void time_plot() {
   color_normal();
 
   plot_point_count = time_plot_points(response_expansion, time_range, plot_points);
+  if (!plot_points_drawable(plot_points, plot_point_count)) {
+    plot_drawn = false;
+    undrawable_note();
+    help_section = 0;
+    label_f10 = text(TextA::f10_main_menu);
+    return;
+  }
   plot_drawn = true;
 
   PlotSession session;

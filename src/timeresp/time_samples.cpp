@@ -1,5 +1,7 @@
 #include "timeresp/time_samples.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +10,14 @@ namespace {
 // Times and ranges are typed in decimals that binary reals hold only nearly: a sample
 // time that equals the range up to this relative amount does not lie beyond it.
 constexpr long double kTimeSlack = 1e-9L;
+
+// A time or value as a plot point holds it: beyond the largest float it is infinite, as
+// the conversion would not say by itself.
+float plot_value(long double v) {
+  if (v > FLT_MAX) return std::numeric_limits<float>::infinity();
+  if (v < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
 
 bool beyond(long double t, double range) {
   return t > range + kTimeSlack * std::fabs(static_cast<long double>(range));
@@ -39,7 +49,7 @@ int time_plot_points(ResponseExpansion& ex, double range, PointArray& points) {
     const long double dt = static_cast<long double>(range) / kPlotPoints;
     for (int i = 0; i < kPlotPoints; ++i) {
       const double t = static_cast<double>(i * dt);
-      points.point(i + 1) = {static_cast<float>(t), static_cast<float>(response_at_time(ex, t))};
+      points.point(i + 1) = {plot_value(t), plot_value(response_at_time(ex, t))};
     }
     return kPlotPoints;
   }
@@ -50,13 +60,25 @@ int time_plot_points(ResponseExpansion& ex, double range, PointArray& points) {
     const int k = n * step;
     if (k > std::numeric_limits<int16_t>::max()) break;
     const long double t = static_cast<long double>(k) * ex.sample_time;
-    points.point(n + 1) = {static_cast<float>(t),
-                           static_cast<float>(response_at_sample(ex, static_cast<int16_t>(k)))};
+    points.point(n + 1) = {plot_value(t),
+                           plot_value(response_at_sample(ex, static_cast<int16_t>(k)))};
     ++n;
     // A range shorter than two samples still gives a curve that can be drawn.
     if (beyond(t, range) && n >= kMinCurvePoints) break;
   }
   return n;
+}
+
+bool plot_points_drawable(const PointArray& points, int n) {
+  if (n < 1) return false;
+  float t_min = points.point(1).x, t_max = t_min;
+  for (int i = 1; i <= n; ++i) {
+    const PlotPoint& p = points.point(i);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    t_min = std::min(t_min, p.x);
+    t_max = std::max(t_max, p.x);
+  }
+  return t_min < t_max;
 }
 
 int star_points(const PointArray& curve, int count, PointArray& marks) {

@@ -29,6 +29,11 @@ int table_samples(int16_t last_sample, double T, double range, int16_t samples[k
 // kMinCurvePoints. Returns the number of points.
 int time_plot_points(ResponseExpansion& ex, double range, PointArray& points);
 
+// Whether n plot points can be drawn: every time and value held by a plot point (finite:
+// beyond about 3.4e38 a point holds only infinity) and times that do not all coincide
+// (a range far below 1e-38 rounds every time to 0).
+bool plot_points_drawable(const PointArray& points, int n);
+
 // Every this many points of a stored continuous curve carries a star.
 constexpr int kStarSpacing = 8;
 // The starred points of a stored continuous curve of count points (8, 16, ... up to

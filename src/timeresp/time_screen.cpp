@@ -71,7 +71,7 @@ void expansion_ensure(int entry) {
   pc::gotoxy(1, 23);
   expansion_compute();
   if (!response_expansion.expansion_failed) return;
-  expansion_failure_note();
+  expansion_failure_note(response_expansion);
   color_bright();
   pc::writeln(text(TextB::press_any_key));
   color_normal();
@@ -83,9 +83,19 @@ void expansion_ensure(int entry) {
 // After a display: the command keys, with the help over the display and the quick
 // edit on F6.
 void display_command_wait() { result_wait({quick_edit_place_for_text, time_system_changed}); }
+// The discretization's result is not edited: it may show a system the screen has just
+// adopted, whose input the quick editor would reach instead.
+void discretize_command_wait() {
+  result_wait({quick_edit_place_for_text, time_system_changed, false});
+}
+
+// Entries that evaluate the response: after a failed expansion they would show the
+// terms found so far as if they were all of it, so they show nothing.
+bool evaluates_response(int entry) { return entry == 4 || entry == 5 || entry == 7; }
 
 void entry_run(int entry) {
   expansion_ensure(entry);
+  if (response_expansion.expansion_failed && evaluates_response(entry)) return;
   switch (entry) {
     case 1:
       input_signal_entry();
@@ -108,7 +118,7 @@ void entry_run(int entry) {
       time_plot_options();
       break;
     case 7:
-      if (time_discretize_entry()) display_command_wait();
+      if (time_discretize_entry()) discretize_command_wait();
       break;
     default:
       break;

@@ -103,4 +103,30 @@ check "overflow: status" "$RUN_STATUS" 0
 check_row refused 7 5 "w2 =        Enter a valid number"
 expect_system "" 0 "-1e200 0 -1 0 0 0 0 0 0 0" "$NO_ROOTS" "1e200 1e200 1 0 0 0" "1e200 0 0 0 0 0" 1 1e200 \
   0 1
+
+# A count above four is used as four, and the field says so. A damping ratio of 1e308
+# overflows the polynomial: the whole factor (both its rows) is cleared and asked for
+# again, so no part of the refused entry is left for the next prompt to show.
+edit "" "
+key F Enter
+type \"12\"
+key Enter
+dump clamped
+type \"2\"
+key Enter
+type \"d\"
+type \"1e308\"
+key Enter
+dump refused_zeta
+type \"1\"
+key Enter
+dump question
+type \"s\"
+key Esc Esc Esc"
+check "zeta overflow: status" "$RUN_STATUS" 0
+check_row clamped 4 1 "Number of poles (at most 4) : 4 "
+check_row refused_zeta 6 5 "w1 =        Enter a valid number"
+check_row refused_zeta 7 1 "$(printf '%80s' '')"
+check_row question 6 5 "w1 =  1.0000"
+check_row question 7 5 "Single or double factor (S/D)? $(printf '%45s' '')"
 finish

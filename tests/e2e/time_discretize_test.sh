@@ -95,6 +95,27 @@ check_row shown 6 1 " 0.3679"
 check_row shown 17 1 "+  0.6321 z  "
 check "no keeps the system" "$(field discrete) $(roots_fixed poles) $(field history_count)" "0 1 -1.0000:0.0000 0"
 
+# After an adoption the summary's wait offers no quick edit: the key line has no F6, and
+# F6 (then P, which would choose the input editor's poles) opens nothing.
+run_time "s K=1 p=-1" '
+key Up Enter
+type "1"
+key Enter
+type "Y"
+type "G1"
+key Enter
+dump adopted
+key F6
+dump f6
+type "P"
+dump p
+key Esc Esc'
+check "no edit status" "$RUN_STATUS" 0
+check "no F6 on the key line" "$(row adopted 25 | grep -c 'F6')" 0
+check "F6 opens nothing" "$(grep -c 'Quick edit' "$KOVAL_E2E_WORK/f6.txt")" 0
+check "P opens nothing" "$(grep -c 'Quick edit\|Number of' "$KOVAL_E2E_WORK/p.txt")" 0
+check "adopted system kept" "$(field discrete) $(roots_fixed poles) $(field history_count)" "1 1 0.3679:0.0000 1"
+
 # T = 0 would put every z-pole at 1 with a zero numerator: it is refused in its field
 # (nothing else shown, the 0 gone) and asked for again; Enter on the message's default
 # adopts nothing either. T = 1 then gives the first-order result above.

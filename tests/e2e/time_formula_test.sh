@@ -135,6 +135,70 @@ run_time "s K=1 p=-1" '
 key Down Down Enter
 key A-X'
 check "Alt+X leaves the program" "$(field main_choice) $(field exit_requested)" "11 1"
+# A discrete pole at z = -1 with the step: X(z)/z = 1/((z + 1)(z - 1)) =
+# 0.5/(z - 1) - 0.5/(z + 1), so x(k) = 0.5 - 0.5·(-1)^k = 0, 1, 0, 1, ...; at t = kT
+# (T = 1) the sign is cos(πt/T). With the pole -0.5 and T = 0.5: 2/3 - 2/3·(-0.5)^k,
+# (-0.5)^k = cos(2πt)·exp(t·ln 0.5 / 0.5) = cos(6.28t)·exp(-1.39t).
+run_time "z T=1 K=1 p=-1" '
+key Down Down Enter
+dump alternating
+key Esc Down Enter
+type "3"
+key Enter
+dump alternating_table
+key Esc Esc'
+check_row alternating 4 1 "x(t)  =  {[ -  0.500 ]cos(  3.14t)$(printf '%46s' '')"
+check_row alternating 6 11 "  +  0.500}ε(t)"
+check_row alternating_table 3 2 " 0    0.000    0.00000"
+check_row alternating_table 4 2 " 1    1.000    1.00000"
+check_row alternating_table 5 2 " 2    2.000    0.00000"
+check_row alternating_table 6 2 " 3    3.000    1.00000"
+run_time "z T=0.5 K=1 p=-0.5" '
+key Down Down Enter
+dump damped_alternating
+key Esc Esc'
+check_row damped_alternating 4 1 "x(t)  =  {[ -  0.667 ]cos(  6.28t) * exp( -1.39t)"
+
+# Terms that show as zero are left out. The zero -1 cancels the pole -1 of
+# 1/((s + 1)(s + 2)): x(t) = 0.5 - 0.5e^-2t, no row for the pole -1. A zero a hair from
+# the pole (or the pair) leaves a residue of about 1e-10, which shows nothing either.
+for sys in "s K=1 p=-1 p=-2 z=-1" "s K=1 p=-1 p=-2 z=-1.0000000001" \
+           "s K=1 p=-1:1 p=-2 z=-1.0000000001:1"; do
+  run_time "$sys" '
+key Down Down Enter
+dump cancelled
+key Esc Esc'
+  check_row cancelled 4 1 "x(t)  =  {[ -  0.500 ]exp( -2.00t)$(printf '%46s' '')"
+  check_row cancelled 6 1 "            +  0.500}ε(t)$(printf '%55s' '')"
+  check_row cancelled 8 1 "$(printf '%80s' '')"
+done
+# ζ = 0.99999999, ω = 1: the pair -ζ ± j·1.4142e-4. Its sine term has the amplitude
+# ζ/√(1 - ζ²) = 7071.1 and a frequency that shows in the exponent form, not as 0.00.
+run_time "s K=1 p=-0.99999999:0.00014142135" '
+key Down Down Enter
+dump critical
+key Esc Esc'
+check_row critical 4 1 "x(t)  =  {[ -  1.000 cos(  1E-4t) - 7071.1 sin(  1E-4t) ]exp( -1.00t)"
+
+# An impulse typed in entry 1 (no poles, no zeros, gain 1): the row under the menu no
+# longer says the step is applied, and x(t) is the impulse response e^-t of 1/(s + 1).
+run_time "s K=1 p=-1" '
+key Enter
+type "0"
+key Enter
+type "0"
+key Enter
+type "1"
+key Enter
+key Enter
+dump impulse
+key Down Down Enter
+dump impulse_formula
+key Esc Esc'
+check "impulse status" "$RUN_STATUS" 0
+check_row impulse 22 1 "Input: the signal typed in entry 1. Entry 1 defines another input."
+check_row impulse_formula 4 1 "x(t)  =  {[ +  1.000 ]exp( -1.00t)"
+
 # Coefficients and exponents too large for their 6 columns take the exponent form there:
 # 1e308·(1 - e^-t), and for z = 0.5 with T = 1e-300 the exponent ln 0.5 / T = -6.9e299.
 run_time "s K=1e308 p=-1" '

@@ -99,6 +99,28 @@ check "one sample on" "$(panel_k plus)" "$((k1 + 1))"
 near "value of the next sample" "$(panel_x plus)" "$(awk -v k="$k1" 'BEGIN { print 2 - 2 * 0.5 ^ (k + 1) }')" 0.00005
 golden time_plot_discrete plot
 
+# Times or values a plot point (a 32-bit real, up to about 3.4e38) cannot hold give a note
+# instead of a plot: a range of 1e39, a gain of 1e39 (values near 1e39), e^(1000t) over
+# the range 10 (e^10000), the discrete T = 1e300 (times 1e300 and more), and a range of
+# 1e-300, whose times all round to 0. A key goes back to the menu.
+for case in "s K=1 p=-1|1e39" "s K=1e39 p=-1|10" "s K=1 p=1000|10" "z T=1e300 K=1 p=0.5|1e301" \
+            "s K=1 p=-1|1e-300"; do
+  IFS='|' read -r sys range <<< "$case"
+  run_time "$sys" "
+key Down Down Down Down Enter
+type \"$range\"
+key Enter
+wait 100
+dump undrawable
+key Space
+dump menu
+key Esc Esc"
+  check "$sys over $range: status" "$RUN_STATUS" 0
+  check_row undrawable 15 1 "No plot: the times or values are beyond what a plot holds (1E-38 to 3E+38)."
+  check_row undrawable 17 1 "Press any key to continue."
+  check_row menu 3 1 "Time response x(t) of the system to the input u(t)"
+done
+
 # A range of zero or below has no plot: it is asked for again. Leaving the options with
 # F10 ends the screen.
 run_time "s K=1 p=-1" '

@@ -105,6 +105,39 @@ check_row wide 4 2 "5.0E+298    1.00000"
 check_row wide 23 2 "1.0E+300    1.00000"
 check_row wide 24 1 " Another time t (s): $(printf '%59s' '')"
 
+# 1/s⁴ with the step has a five-fold pole at 0, one more than the displays hold: the
+# note says so, and the table and the plot show no values (nothing was computed that
+# would be the response); the menu comes back. The same for 1/(z - 1)⁴ (four poles at 1
+# and the step's fifth).
+for sys in "s K=1 p=0 p=0 p=0 p=0" "z T=1 K=1 p=1 p=1 p=1 p=1"; do
+  for entry in "Down Down Down" "Down Down Down Down"; do
+    run_time "$sys" "
+key $entry Enter
+dump refused
+key Space
+dump menu
+key Esc"
+    check "refused status" "$RUN_STATUS" 0
+    check_row refused 23 1 "The expansion failed: a pole is repeated more than four times."
+    check_row refused 24 1 "Press any key to continue."
+    check_row menu 3 1 "Time response x(t) of the system to the input u(t)"
+    check "no values shown" "$(grep -c '0\.000' "$KOVAL_E2E_WORK/menu.txt")" 0
+  done
+done
+
+# An unstable pole at +1e308: x(t) = 1e-308·(e^(1e308·t) - 1) is 0 at t = 0 and beyond
+# every real from the first step on. That shows as INF, never as NAN.
+run_time "s K=1 p=1e308" '
+key Down Down Down Enter
+type "1"
+key Enter
+dump unstable
+key Esc Esc'
+check "unstable status" "$RUN_STATUS" 0
+check_row unstable 3 2 "   0.000    0.00000"
+check_row unstable 4 2 "   0.050        INF"
+check "no NAN in the table" "$(grep -c NAN "$KOVAL_E2E_WORK/unstable.txt")" 0
+
 # F6 on the table: the pole moved to -2 in the quick editor, and the table comes back
 # at once for 1 - e^-2t over the same range.
 run_time "s K=1 p=-1" '

@@ -136,6 +136,27 @@ TEST(Expansion, TermsBelowTheExponentBoundAreLeftOut) {
   EXPECT_EQ(response_at_time(ex, 100), 1.0);
 }
 
+TEST(Expansion, AGrowthBeyondRangeIsInfiniteNotNaN) {
+  // 1/(s(s - 1e308)) = -1e-308/s + 1e-308/(s - 1e308): at t = 1 the second term is
+  // 1e-308·e^(1e308), beyond any real, so x is +infinite; the unused t, t², t³
+  // coefficients (0) must not turn 0·∞ into NaN.
+  SystemRecord x = system_from_roots({real_root(1e308), kOrigin}, {}, 1);
+  ResponseExpansion ex;
+  expansion_compute(x, ex);
+  ASSERT_TRUE(ex.expansion_done && !ex.expansion_failed);
+  const double at_one = response_at_time(ex, 1.0);
+  EXPECT_TRUE(std::isinf(at_one) && at_one > 0) << at_one;
+  EXPECT_NEAR(response_at_time(ex, 0.0), 0.0, 1e-300);
+  // The discrete z/(z - 1e300)·1/(z - 1) grows as (1e300)^k: beyond any real by k = 2.
+  SystemRecord d = system_from_roots({real_root(1e300), real_root(1)}, {kOrigin}, 1, true, 1);
+  ResponseExpansion dx;
+  expansion_compute(d, dx);
+  discrete_prepare(dx, 20);
+  const double at_twenty = response_at_sample(dx, 20);
+  EXPECT_FALSE(std::isnan(at_twenty));
+  EXPECT_TRUE(std::isinf(at_twenty)) << at_twenty;
+}
+
 TEST(Expansion, GlobalEntryPointsWorkOnTheWorkSystem) {
   work_system = system_from_roots({real_root(-1), kOrigin}, {}, 1);
   expansion_compute();
@@ -327,6 +348,7 @@ struct FailingCase {
   std::string name;
   SystemRecord x;
   int rows_kept;  // real rows found before the failure
+  ExpansionFailure why = ExpansionFailure::unclear;
 };
 
 TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
@@ -335,9 +357,9 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
       {"five_fold_discrete",
        system_from_roots({real_root(1), real_root(1), real_root(1), real_root(1), real_root(1)},
                          {kOrigin}, 1, true, 1),
-       0},
+       0, ExpansionFailure::too_repeated},
       {"five_fold_continuous", system_from_roots({kOrigin, kOrigin, kOrigin, kOrigin, kOrigin}, {}, 1),
-       0},
+       0, ExpansionFailure::too_repeated},
       {"ambiguous_multiplicity", ambiguous_double_pole(), 0},
       {"not_a_pole", pole_list_off_the_denominator(), 1},
       // 1/(s² + 1)² and 1/((z - 0.5)² + 0.25)²: the residue formula N/D' divides by a
@@ -365,6 +387,7 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
     EXPECT_TRUE(ex.expansion_done) << c.name;
     EXPECT_TRUE(ex.expansion_failed) << c.name;
     EXPECT_EQ(ex.group_count, c.rows_kept) << c.name;
+    EXPECT_EQ(ex.failure, c.why) << c.name;
   }
   // The row found before the failure: 1/((s+3)(s+2)) has -1/(s+3).
   SystemRecord x = pole_list_off_the_denominator();
@@ -396,7 +419,7 @@ TEST(ExpansionFailure, TheComputationWritesNothingAndTheNoteGoesWhereTheCursorSt
   EXPECT_EQ(pc::wherex(), 5);
   EXPECT_EQ(pc::wherey(), 3);
   // The screen's note: the text at the cursor, then a line break.
-  expansion_failure_note();
+  expansion_failure_note(ex);
   EXPECT_EQ(shown(), "no expansion");
   EXPECT_EQ(pc::wherex(), 1);
   EXPECT_EQ(pc::wherey(), 4);

@@ -26,6 +26,33 @@ TEST(AxesExponents, DecimalAndLabelExponentsByMagnitude) {
   EXPECT_EQ(decimal_exponent(0), 0);
 }
 
+TEST(AxesExponents, ValuesNoIntCanHoldGiveHeldResults) {
+  const long double inf = INFINITY, nan = NAN;
+  for (long double v : {inf, -inf, nan}) {
+    EXPECT_EQ(decimal_exponent(v), 0);
+    EXPECT_EQ(label_exponent(v), 0);
+  }
+  // An 80-bit value far past any int: log10(1e4000) = 4000 still fits, the held cast does.
+  EXPECT_EQ(decimal_exponent(1e4000L), 4000);
+  EXPECT_EQ(int_held(1e30L), 1000000000);
+  EXPECT_EQ(int_held(-1e30L), -1000000000);
+  EXPECT_EQ(int_held(-7.9L), -7);
+  EXPECT_EQ(int_held(nan), 0);
+}
+
+TEST(LinearScale, AnInfiniteRangeHasOneTickAndNoOverflow) {
+  // A range beyond every real (a curve of infinite points) gives infinite or NaN steps;
+  // the scale still counts its ticks within an int.
+  const LinearScale v = vertical_scale(0, INFINITY, 300);
+  EXPECT_EQ(v.tick_count(), 1);
+  const LinearScale h = horizontal_scale(-INFINITY, INFINITY, 500, 560);
+  EXPECT_EQ(h.tick_count(), 1);
+  // A range of 1e30 steps over 300 pixels: held, not wrapped to a negative count.
+  LinearScale wide;
+  wide.steps = 1e30L;
+  EXPECT_EQ(wide.tick_count(), 1000000001);
+}
+
 TEST(AxesExponents, LargerMagnitudeTakesTheFirstOnATie) {
   EXPECT_EQ(larger_magnitude(-3, 2), -3);
   EXPECT_EQ(larger_magnitude(1, -4), -4);
