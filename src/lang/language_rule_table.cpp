@@ -30,7 +30,7 @@ std::vector<SlotRef> used_slots() {
                   {120, 122}, {132, 132}}) {
     add_range(used, slot_a, r);
   }
-  for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 92}, {118, 118},
+  for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {118, 118},
                   {120, 120}, {123, 132}, {152, 156}, {157, 168}, {169, 170}}) {
     add_range(used, slot_b, r);
   }
@@ -170,6 +170,7 @@ std::vector<FitRule> fits() {
       {slot_b(86), 71, "the heading from column 10"},
       {slot_b(91), 21, "the plot key line, before the F4 item"},
       {slot_b(92), 64, "the title row from column 17"},
+      {slot_b(93), 45, "the message box"},
       {slot_b(118), 32, "the message box, after the file name"},
       {slot_b(120), 51, "the key line of the save dialog"},
       {slot_b(123), 63, "the title row from column 18"},

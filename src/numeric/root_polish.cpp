@@ -22,17 +22,6 @@ constexpr Real kRootResidual = 1e4L;
 constexpr int kMaxNewtonSteps = 12;
 constexpr Real kNewtonStepDone = 1e-19L;
 
-Real modulus(LComplex z) { return std::sqrt(z.re * z.re + z.im * z.im); }
-
-LComplex mul(LComplex a, LComplex b) {
-  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-
-LComplex divide(LComplex a, LComplex b) {
-  const Real d = b.re * b.re + b.im * b.im;
-  return {(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
-}
-
 // Taylor coefficients t[k] = p^(k)(x)/k!, k = 0..upto, by repeated synthetic division,
 // and (where size is given) the sizes size[k] of the terms (i+1)·C(i,k)·|c_i|·|x|^(i-k)
 // that make them up; the weight i+1 covers the rounding of x besides that of the
@@ -51,9 +40,7 @@ void taylor(const Poly& p, LComplex x, int upto, LComplex* t, Real* size) {
       if (real) {
         a[i].re += a[i + 1].re * x.re;
       } else {
-        const LComplex m = mul(a[i + 1], x);
-        a[i].re += m.re;
-        a[i].im += m.im;
+        a[i] = a[i] + a[i + 1] * x;
       }
       if (size) s[i] += s[i + 1] * ax;
     }
@@ -89,7 +76,7 @@ LComplex refine(const Poly& p, LComplex x, int m) {
     best_value = value;
     const LComplex slope{m * t[m].re, m * t[m].im};
     if (value == 0 || modulus(slope) == 0 || step == kMaxNewtonSteps) break;
-    const LComplex dx = divide(t[m - 1], slope);
+    const LComplex dx = t[m - 1] / slope;
     x = {x.re - dx.re, x.im - dx.im};
     if (modulus(dx) <= kNewtonStepDone * modulus(x)) {
       best = x;
@@ -221,8 +208,7 @@ bool roots_complete(const Poly& p, const Complex* roots, int n) {
     const Real ar = modulus(r);
     for (int j = i + 1; j >= 0; --j) {
       const LComplex lower = j > 0 ? prod[j - 1] : LComplex{0, 0};
-      const LComplex m = mul(r, prod[j]);
-      prod[j] = {lower.re - m.re, lower.im - m.im};
+      prod[j] = lower - r * prod[j];
       size[j] = (j > 0 ? size[j - 1] : 0) + ar * size[j];
     }
   }

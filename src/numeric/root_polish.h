@@ -3,6 +3,8 @@
 // precision. The root finder's own iteration stops at a fixed step size, which leaves a
 // multiple root coarse and cannot tell a root that is right from one that merely stopped;
 // these routines settle both against the size of the polynomial's terms.
+#include <cmath>
+
 #include "numeric/complex.h"
 
 namespace root_polish {
@@ -12,6 +14,19 @@ constexpr int kMaxDegree = 8;
 struct LComplex {
   long double re = 0, im = 0;
 };
+
+// Arithmetic on them, without rounding in between.
+inline LComplex operator+(LComplex a, LComplex b) { return {a.re + b.re, a.im + b.im}; }
+inline LComplex operator-(LComplex a, LComplex b) { return {a.re - b.re, a.im - b.im}; }
+inline LComplex operator*(LComplex a, LComplex b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+inline LComplex operator*(long double k, LComplex a) { return {k * a.re, k * a.im}; }
+inline LComplex operator/(LComplex a, LComplex b) {
+  const long double d = b.re * b.re + b.im * b.im;
+  return {(a.re * b.re + a.im * b.im) / d, (a.im * b.re - a.re * b.im) / d};
+}
+inline long double modulus(LComplex z) { return std::sqrt(z.re * z.re + z.im * z.im); }
 
 // A polynomial in ascending powers, degree n.
 struct Poly {

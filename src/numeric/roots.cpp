@@ -39,90 +39,56 @@ using WorkPoly = double[kWorkDegree + 1];
 using WorkRoots = OneBasedArray<Complex, kWorkDegree>;
 
 Complex real_part(double x) { return {x, 0.0}; }
+using root_polish::LComplex;
 
 // Value p of the degree-n polynomial c at x, and the value and first two derivatives
 // multiplied by one scale factor that keeps them in range. The Laguerre step is
-// homogeneous in the three, so the scale changes only the size of the numbers.
+// homogeneous in the three, so the scale changes only the size of the numbers. The
+// search runs in extended precision throughout; only its iterates are doubles.
 struct Evaluation {
-  Complex p, sp, sp1, sp2;
-  double scale;
+  LComplex p, sp, sp1, sp2;
+  Real scale;
 };
 
-Evaluation poly_eval_d2(const WorkPoly& c, int n, Complex x) {
-  Complex a[kWorkDegree + 1];
-  a[n] = real_part(c[n]);
+Evaluation poly_eval_d2(const WorkPoly& c, int n, Complex at) {
+  const LComplex x{at.re, at.im};
+  // Horner's scheme for p, p' and p''/2 together.
+  LComplex p{c[n], 0}, d1{0, 0}, d2{0, 0};
   for (int j = n - 1; j >= 0; --j) {
-    cx_mul(a[j + 1], x, a[j]);
-    cx_add(a[j], real_part(c[j]), a[j]);
+    d2 = d2 * x + d1;
+    d1 = d1 * x + p;
+    p = p * x + LComplex{c[j], 0};
   }
   Evaluation e;
-  e.p = a[0];
-
-  double s = 1.0;
-  if (std::fabs(e.p.re) > kScaleAbove || std::fabs(e.p.im) > kScaleAbove) {
-    s = static_cast<double>(std::fabs(e.p.re) > std::fabs(e.p.im) ? 1.0L / e.p.re : 1.0L / e.p.im);
-  }
-
-  Complex b[kWorkDegree + 1];
-  b[n] = a[n];
-  for (int j = n - 1; j >= 1; --j) {
-    cx_mul(b[j + 1], x, b[j]);
-    cx_add(b[j], a[j], b[j]);
-  }
-  Complex second = b[n];
-  for (int j = n - 1; j >= 2; --j) {
-    cx_mul(second, x, second);
-    cx_add(second, b[j], second);
-  }
-
+  e.p = p;
+  Real s = 1;
+  if (std::fabs(p.re) > kScaleAbove || std::fabs(p.im) > kScaleAbove)
+    s = std::fabs(p.re) > std::fabs(p.im) ? 1 / p.re : 1 / p.im;
   e.scale = s;
-  cx_scale(s, e.p, e.sp);
-  cx_scale(s, b[1], e.sp1);
-  cx_scale(2.0 * s, second, e.sp2);
+  e.sp = s * p;
+  e.sp1 = s * d1;
+  e.sp2 = (2 * s) * d2;
   return e;
 }
 
-// The principal square root (real part never negative), as cx_sqrt gives it, but from
-// the parts directly instead of through the modulus and angle: no trigonometric
-// functions in the innermost step of the search.
-void principal_sqrt(Complex a, Complex& r) {
-  const Real x = a.re, y = a.im;
-  if (x == 0 && y == 0) {
-    r = {0.0, 0.0};
-    return;
-  }
-  const Real t = std::sqrt((std::sqrt(x * x + y * y) + std::fabs(x)) / 2);
-  if (x >= 0)
-    r = {static_cast<double>(t), static_cast<double>(y / (2 * t))};
-  else
-    r = {static_cast<double>(std::fabs(y) / (2 * t)), static_cast<double>(y >= 0 ? t : -t)};
+// The principal square root: real part never negative, as cx_sqrt gives it.
+LComplex principal_sqrt(LComplex a) {
+  if (a.re == 0 && a.im == 0) return {0, 0};
+  const Real t = std::sqrt((root_polish::modulus(a) + std::fabs(a.re)) / 2);
+  if (a.re >= 0) return {t, a.im / (2 * t)};
+  return {std::fabs(a.im) / (2 * t), a.im >= 0 ? t : -t};
 }
 
 // Laguerre's correction for a degree-n polynomial from its (scaled) value and
 // derivatives; the larger of the two denominators keeps the step small and stable.
-// scale: the factor the value and derivatives were multiplied by.
-Complex laguerre_step(int n, Complex p, Complex p1, Complex p2, double scale) {
-  const int16_t f1 = static_cast<int16_t>((n - 1) * (n - 1));
-  const int16_t f2 = static_cast<int16_t>(n * (n - 1));
-  Complex t1, t2, d;
-  cx_mul(p1, p1, t1);
-  cx_scale(f1, t1, t1);
-  cx_mul(p, p2, t2);
-  cx_scale(f2, t2, t2);
-  cx_sub(t1, t2, d);
-
-  Complex r, a, b;
-  principal_sqrt(d, r);
-  cx_add(p1, r, a);
-  cx_sub(p1, r, b);
-  const Complex denominator = cx_abs(b) >= cx_abs(a) ? b : a;
-
-  Complex dx{0.0, 0.0};
-  if (cx_abs(denominator) < kTinyDenominator * std::fabs(Real(scale))) return dx;
-  Complex np;
-  cx_scale(n, p, np);
-  cx_div(np, denominator, dx);
-  return dx;
+LComplex laguerre_step(int n, const Evaluation& e) {
+  const Real f1 = (n - 1) * (n - 1), f2 = n * (n - 1);
+  const LComplex r = principal_sqrt(f1 * (e.sp1 * e.sp1) - f2 * (e.sp * e.sp2));
+  const LComplex a = e.sp1 + r, b = e.sp1 - r;
+  const Real ma = root_polish::modulus(a), mb = root_polish::modulus(b);
+  const LComplex denominator = mb >= ma ? b : a;
+  if (std::max(ma, mb) < kTinyDenominator * std::fabs(e.scale)) return {0, 0};
+  return (Real(n) * e.sp) / denominator;
 }
 
 // Iterates from x0 towards a root of the degree-n polynomial c. count is shared by the
@@ -134,13 +100,14 @@ void laguerre_iterate(int n, const WorkPoly& c, Complex x0, Complex& x, int& cou
   Evaluation e = poly_eval_d2(c, n, x);
   while (count < kMaxCorrections && !converged) {
     ++count;
-    const Complex dx = laguerre_step(n, e.sp, e.sp1, e.sp2, e.scale);
-    cx_sub(x, dx, x);
+    const LComplex dx = laguerre_step(n, e);
+    x = {static_cast<double>(x.re - dx.re), static_cast<double>(x.im - dx.im)};
     e = poly_eval_d2(c, n, x);
     // No correction at all means the step could not be formed, not that it is done.
-    const bool stepped = dx.re != 0.0 || dx.im != 0.0;
+    const bool stepped = dx.re != 0 || dx.im != 0;
     const Real size = std::max(Real(1), Real(cx_abs(x)));
-    converged = (stepped && cx_abs(dx) < kStepConverged * size) || cx_abs(e.p) < kValueConverged;
+    converged = (stepped && root_polish::modulus(dx) < kStepConverged * size) ||
+                root_polish::modulus(e.p) < kValueConverged;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
 #include "stability/stability_screen.h"
+#include "system/history.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
 #include "system/system_accept.h"
@@ -152,13 +153,7 @@ void main_entries_run() {
     stability_screen();
     edit_allowed = false;
   }
-  if (main_choice == 7) {
-    help_topic = "SYSTHLP";
-    unavailable_screen();
-    // As from the history browser, F9 leads on to the input menu, past the options.
-    if (last_key == pc::scan::F9) main_choice = 1;
-    help_topic = "MAINHLP";
-  }
+  if (main_choice == 7) history_browser();
 }
 
 void main_loop() {

@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "lang/language.h"
 #include "lang/text_slots.h"
+#include "system/file_dialogs.h"
 #include "tui/main_state.h"
 #include "system/pz_add.h"
 #include "system/system_accept.h"
@@ -52,12 +53,18 @@ void entry_run(uint8_t entry) {
     case 3:
       factor_form_edit(gain_form_flag, text(TextB::numerator_next));
       break;
+    case 4:
+      system_load_dialog();
+      // Leaving the loaded system with a navigation key leaves the menu as well.
+      if (last_key == kScanAltX) exit_requested = true;
+      if (last_key == pc::scan::F8 || last_key == pc::scan::F9 || last_key == pc::scan::F10 ||
+          last_key == pc::scan::ShiftF9 || last_key == kScanAltX)
+        input_menu_choice = kChoiceMenuClosed;
+      break;
     case 5:
       pz_add_entry();
       break;
     default:
-      // Loading a system file is not offered yet: back to the menu with nothing
-      // accepted.
       break;
   }
 }

@@ -32,16 +32,6 @@ void key_row_clear(void (*preset)()) {
   pc::clreol();
 }
 
-// "Esc" and its label: Esc is an ordinary key, so its zone carries the character.
-void esc_item_draw(int slot, int column, int width, std::string_view label) {
-  pc::gotoxy(column, kKeyRow);
-  color_key_caption();
-  pc::write("Esc");
-  color_key_label();
-  pc::write(label);
-  click_zone_set(slot, column, kKeyRow, width, kEscZone);
-}
-
 void exit_item_draw(int column) {
   key_item_draw(false, 10, column, 10, "Alt+X", kScanAltX, "-Exit");
 }
@@ -93,6 +83,15 @@ void key_item_draw(bool in_graphics, int slot, int column, int width, std::strin
     pc::write(label);
   }
   click_zone_set(slot, column, kKeyRow, width, ZoneKey{0, scan});
+}
+
+void esc_item_draw(int slot, int column, int width, std::string_view label) {
+  pc::gotoxy(column, kKeyRow);
+  color_key_caption();
+  pc::write("Esc");
+  color_key_label();
+  pc::write(label);
+  click_zone_set(slot, column, kKeyRow, width, kEscZone);
 }
 
 void enter_item_draw(int column, std::string_view label) {

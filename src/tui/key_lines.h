@@ -17,6 +17,8 @@ extern const char enter_symbol[3];   // 17, 217
 // cursor; click slot `slot` over `width` columns stands for the extended key `scan`.
 void key_item_draw(bool in_graphics, int slot, int column, int width, std::string_view caption,
                    uint8_t scan, std::string_view label);
+// "Esc" and its label: Esc is an ordinary key, so its zone carries the character.
+void esc_item_draw(int slot, int column, int width, std::string_view label);
 void enter_item_draw(int column, std::string_view label);
 // A button with a shadow; gives its width.
 int button_draw(int column, int row, std::string_view caption, std::string_view label);

@@ -106,8 +106,12 @@ app  platform' \
 expect factory stop 'factory/app/start\.cpp:1: includes platform/frontend/select/frontend_select\.h, but only a program'"'"'s main file'
 expect factory stop '1 problem'
 
+# Angle brackets reach the same headers through the include path.
+tree angle "$three" 'low/a.cpp=#include <vector>|#include <top/c.h>'
+expect angle stop 'angle/low/a\.cpp:2: includes top/c\.h, but low may use no other folder'
+
 # System headers and the folder's own headers are never an issue.
-tree own "$three" 'low/a.cpp=#include <vector>|#include "low/a.h"|#include "a_local.h"'
+tree own "$three" 'low/a.cpp=#include <vector>|#include <sys/types.h>|#include "low/a.h"|#include "a_local.h"'
 expect own pass '^$'
 
 # The project's own sources hold to their table.

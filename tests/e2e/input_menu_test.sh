@@ -75,9 +75,9 @@ key Esc"
   check "Esc at $name: history" "$(field history_count)" 0
 done
 
-# Loading a file is not offered yet: the menu comes back and nothing changes.
+# The load dialog left with Esc: the menu comes back and nothing changes.
 edit "" "$system_a
-key L
+key L Esc
 dump back
 key Esc"
 check "load: status" "$RUN_STATUS" 0

@@ -111,15 +111,16 @@ inline void session_print(std::FILE* f) {
   std::fprintf(f, "main_choice %d\nexit_requested %d\n", main_choice, exit_requested ? 1 : 0);
 }
 
-// The current system (no prefix) and the session into the file the test names in
-// KOVAL_TEST_RECORD (none: nothing written).
-inline void records_write() {
+// The current system (no prefix), the session and what more a program adds into the
+// file the test names in KOVAL_TEST_RECORD (none: nothing written).
+inline void records_write(void (*more)(std::FILE*) = nullptr) {
   const char* path = std::getenv("KOVAL_TEST_RECORD");
   if (!path) return;
   std::FILE* f = std::fopen(path, "w");
   if (!f) pc::fatal_stop(std::string("cannot write ") + path, 2);
   record_print(f, "", current_system);
   session_print(f);
+  if (more) more(f);
   std::fclose(f);
 }
 

@@ -107,9 +107,8 @@ TEST(PoleZeroConvert, ZeroDenominatorIsRefused) {
   EXPECT_EQ(bode, 4);
 }
 
-// s⁴ + 1e100·s³ + 1e200·s² + 1e300·s + 1: roots near -1e-300, -1e100 and ±1e100·j,
-// whose fourth powers are beyond the arithmetic's range, so they cannot be found.
-const CoeffList kUnreachable{1, 1e300, 1e200, 1e100, 1};
+// 2e-10·s² + 1e308·s + 1: one root near -5e317, beyond the range of a double.
+const CoeffList kUnreachable{1, 1e308, 2e-10};
 
 TEST(PoleZeroConvert, DenominatorFailureStopsBeforeTheNumerator) {
   RootList poles{}, zeros{};
@@ -120,7 +119,7 @@ TEST(PoleZeroConvert, DenominatorFailureStopsBeforeTheNumerator) {
   bool failed = false;
   pole_zero_convert(poles, zeros, np, nz, den, num, rlg, bode, failed);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(np, 4);  // the roots as found stay
+  EXPECT_EQ(np, 2);  // the roots as found stay
   EXPECT_EQ(nz, 4);
   EXPECT_EQ(zeros[1], (Complex{9, 9}));
   EXPECT_EQ(den, kUnreachable);  // not rebuilt
@@ -137,7 +136,7 @@ TEST(PoleZeroConvert, NumeratorFailureKeepsThePoles) {
   pole_zero_convert(poles, zeros, np, nz, den, num, rlg, bode, failed);
   EXPECT_TRUE(failed);
   EXPECT_EQ(np, 2);
-  EXPECT_EQ(nz, 4);
+  EXPECT_EQ(nz, 2);
   EXPECT_EQ(den, (CoeffList{2, 3, 1}));
   EXPECT_EQ(rlg, 5);
   EXPECT_DOUBLE_EQ(bode, 0.5);

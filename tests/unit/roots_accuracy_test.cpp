@@ -116,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         // s² + 1e11·s + 1e11: roots -1.00000000001 and -99999999999 (sum -1e11, product
         // 1e11; the small one is 1e11 / 99999999999).
         ExactCase{"SpreadOverElevenDecades", {1e11, 1e11, 1},
-                  {{-1.00000000001, 0}, {-99999999999, 0}}, 1e-15}),
+                  {{-1.00000000001, 0}, {-99999999999, 0}}, 1e-15},
+        // s⁴ + 1e100·s³ + 1e200·s² + 1e300·s + 1e308 ≈ (s + 1e8)(s + 1e100)(s² + 1e200):
+        // the small root is -c0/c1, the large ones those of the cubic
+        // (s + 1e100)(s² + 1e200), each up to a relative 1e-92 (1e8 against 1e100).
+        ExactCase{"SpreadOverAHundredDecades", {1e308, 1e300, 1e200, 1e100, 1},
+                  {{-1e8, 0}, {-1e100, 0}, {0, 1e100}, {0, -1e100}}, 1e-15}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RootsAccuracy, ADoublePoleGivesTheExactStaticGain) {
@@ -144,9 +149,9 @@ TEST(RootsAccuracy, ARepeatedPairRebuildsItsCoefficients) {
 }
 
 TEST(RootsAccuracy, RootsOutOfRangeAreRefusedAndNotStored) {
-  // s⁴ + 1e100·s³ + 1e200·s² + 1e300·s + 1e308: roots near -1e8, -1e100 and ±1e100·j,
-  // whose powers overflow the arithmetic.
-  const Found f = find_roots({1e308, 1e300, 1e200, 1e100, 1});
+  // 2e-10·s² + 1e308·s + 1: roots near -1e-308 and -5e317, the second beyond the range
+  // of a double.
+  const Found f = find_roots({1, 1e308, 2e-10});
   EXPECT_TRUE(f.failed);
   for (int i = 1; i <= 5; ++i)
     EXPECT_TRUE(std::isfinite(f.roots[i].re) && std::isfinite(f.roots[i].im)) << "root " << i;

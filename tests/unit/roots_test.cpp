@@ -175,11 +175,10 @@ TEST(PolyRoots, RootsFoundAfterDeflationArePolished) {
 }
 
 TEST(PolyRoots, NonConvergenceIsReportedAndTheRootsAreKept) {
-  // s⁴ + 1e100·s³ + 1e200·s² + 1e300·s + 1: roots near -1e-300, -1e100 and ±1e100·j,
-  // whose fourth powers are beyond the arithmetic's range.
-  const auto [roots, degree, failed] = find_roots({1, 1e300, 1e200, 1e100, 1}, false);
+  // 2e-10·s² + 1e308·s + 1: one root near -5e317, beyond the range of a double.
+  const auto [roots, degree, failed] = find_roots({1, 1e308, 2e-10}, false);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(degree, 4);
+  EXPECT_EQ(degree, 2);
   EXPECT_EQ(roots[5], (Complex{0, 0}));
 }
 
