@@ -72,7 +72,9 @@ void limits_finish(const SystemRecord& sys, const FreqSettings& settings, FreqDa
   }
   if (L.amp_max - L.amp_min < kMinAmpSpan) {
     L.amp_max += kAmpHeadroom;
-    L.amp_min = L.amp_max - kMinAmpSpan;
+    // A span of 8 to 10 dB would lose its lowest part below max - 10 after the
+    // headroom: the bottom stays where the curve needs it.
+    L.amp_min = std::min(L.amp_min, L.amp_max - kMinAmpSpan);
   }
   L.phase_max = std::min(L.phase_max, kPhaseTop);
   L.phase_min = std::max(L.phase_min, kPhaseBottom);
@@ -132,6 +134,9 @@ bool freq_response_build(const SystemRecord& sys, const FreqSettings& settings,
     data.phase_curve.points[k] = freq_point(x, P);
     data.nyquist_curve.points[k] = FreqPoint{static_cast<float>(s.G.re), static_cast<float>(s.G.im)};
     data.nichols_curve.points[k] = freq_point(P, A);
+    // A sample on a pole of the frequency axis stays out of the limits, as one on a
+    // zero does: the rest of the curve keeps a readable range.
+    if (s.mag > kPoleModulus) continue;
     if (s.mag >= kTinyModulus) widen(static_cast<double>(A), L.amp_min, L.amp_max);
     widen(static_cast<double>(P), L.phase_min, L.phase_max);
     widen(s.G.re, L.re_min, L.re_max);

@@ -34,6 +34,10 @@ std::vector<SlotRef> used_slots() {
                   {120, 120}, {123, 132}, {152, 156}, {157, 168}, {169, 170}}) {
     add_range(used, slot_b, r);
   }
+  // The frequency screen's messages for a pole on the frequency axis and a refused
+  // range.
+  add_range(used, slot_a, {123, 125});
+  add_range(used, slot_b, {110, 110});
   for (auto [menu, count] : {std::pair{1, 9}, {2, 5}, {3, 8}, {4, 7}, {5, 4}, {6, 7}, {10, 4}, {11, 5}}) {
     for (SlotRef s : menu_entries(menu, 1, count)) used.push_back(s);
   }
@@ -171,6 +175,7 @@ std::vector<FitRule> fits() {
       {slot_b(91), 21, "the plot key line, before the F4 item"},
       {slot_b(92), 64, "the title row from column 17"},
       {slot_b(93), 45, "the message box"},
+      {slot_b(110), 66, "a table row, after its frequency"},
       {slot_b(118), 32, "the message box, after the file name"},
       {slot_b(120), 51, "the key line of the save dialog"},
       {slot_b(123), 63, "the title row from column 18"},

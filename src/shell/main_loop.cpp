@@ -17,6 +17,7 @@
 #include "system/quick_edit.h"
 #include "system/system_accept.h"
 #include "system/system_record.h"
+#include "freqresp/freq_screen.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
@@ -144,7 +145,7 @@ void main_entries_run() {
   }
   if (main_choice == 2) time_screen();
   if (main_choice == 3) unavailable_screen();
-  if (main_choice == 4) unavailable_screen();
+  if (main_choice == 4) freq_screen();
   if (main_choice == 5) {
     feedback_entry();
     edit_allowed = false;

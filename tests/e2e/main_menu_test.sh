@@ -151,18 +151,26 @@ key c
 dump s5
 key S-F9
 dump s4
-key S-F9
+key Esc
+dump left4
+key Up Enter
 dump s3
-key F9 F9
+key F9
+dump f4
+key Esc Down Enter
 dump f5
 key F10
 dump menu
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-for d in s5:5 s4:4 s3:3 f5:5; do
+for d in s5:5 s3:3 f5:5; do
   t=$(lang_text "M1.${d#*:}")
   check_row "${d%:*}" 1 "$(centred_col "$t")" "$t"
 done
+# Entry 4 has a menu of its own, which Esc leaves for the main menu at entry 4.
+check_row s4 3 1 "$(lang_text B70)"
+check_row f4 3 1 "$(lang_text B70)"
+check "Esc back to entry 4" "$(selected_entry left4)" 4
 check "F10 back to entry 1" "$(selected_entry menu)" 1
 
 # --- leaving -------------------------------------------------------------------------

@@ -167,6 +167,16 @@ TEST(PclDecode, PositionsPlaceRasterBlocksOnThePage) {
   EXPECT_EQ(picture(relative.pages.at(0))[1].substr(75, 1), "#");
 }
 
+TEST(PclDecode, APageWhosePositionsRunAwayIsRefusedWhole) {
+  // A dot at the top left and one at 32767 decipoints both ways (the largest position),
+  // at 600 dpi: 32767 * 600 / 720 = 27305.8, so the second byte's 8 dots start at pixel
+  // 27306 and its row is row 27306: 27314 x 27307 pixels, past the 2^26 a page may have.
+  const std::string dot = lit("\x1B*r1A\x1B*b1W\x80\x1B*rbC");
+  const PaperOutput out = pcl_decode(bytes("\x1B*t600R" + dot + "\x1B&a32767h32767V" + dot));
+  EXPECT_TRUE(out.problems.empty());
+  EXPECT_EQ(picture(out.pages.at(0)), Rows{"the page is too large to draw (27314 x 27307 pixels)"});
+}
+
 TEST(PclDecode, EjectsAndResetsEndPages) {
   const std::string row = lit("\x1B*r1A\x1B*b1W\x80\x1B*rbC");
   const std::string reset = kEsc + "E";

@@ -46,6 +46,7 @@ struct PaperRaster {
 };
 
 // One pixel a printer dot (dots) or square pixels at the finer of the two densities.
-// Refuses pages of more than kMaxRasterPixels (a stream whose positions run away).
-constexpr int64_t kMaxRasterPixels = int64_t{1} << 28;
+// Refuses pages of more than kMaxRasterPixels (a stream whose positions run away): a
+// whole letter page at 600 dpi is 5100 x 6600, about half of it.
+constexpr int64_t kMaxRasterPixels = int64_t{1} << 26;
 bool paper_render(const PaperPage& page, bool dots, PaperRaster& out, std::string& error);
