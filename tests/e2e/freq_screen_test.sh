@@ -171,6 +171,46 @@ check_row not_below 5 50 "must be below the highest"
 check_row not_positive 5 50 "must be above 0"
 check_row from_half 4 1 "     0.500"
 
+# With the caption line in place of the key line (display options), a table page
+# holds 21 rows from row 4 and the next ones 24 from row 1, each after a key. Every
+# key line drawn asks for a caption first. 1/(s(s+1)) from 0.01 to 100: 0.01 ... 0.09,
+# 0.1 ... 0.9, 1 ... 9, 10 ... 90, 100 and 200 are 38 rows; rows 22 to 38 (4 ... 200)
+# fill the second page. ω = 0.01: G = 1/(-0.0001 + 0.01j) = -0.9999 - 99.99j,
+# |G| = 1/(0.01·√1.0001) = 99.995, 8.6859·ln 99.995 = 40.00 dB, -90° - 0.57° = -90.6°.
+run_time "s K=1 p=0 p=-1" '
+key Up Enter
+key Enter
+type "0.01"
+key Enter
+key Down Enter
+type "100"
+key Enter
+key Up Up Enter
+key Enter
+key Esc
+type "x"
+key Enter
+key Esc
+type "y"
+key Enter
+key Down Enter
+dump caption_page1
+key Enter
+dump caption_page2
+key Esc
+type "z"
+key Enter
+key Esc
+type "w"
+key Enter
+key Esc'
+check "caption mode status" "$RUN_STATUS" 0
+check_row caption_page1 4 1 "     0.010      -0.9999     -99.9900      99.9950       40.00       -90.6"
+check_row caption_page1 24 1 "     3.000"
+check_row caption_page2 1 1 "     4.000"
+check_row caption_page2 17 1 "   200.000"
+check_row caption_page2 18 1 "$(printf '%80s' '')"
+
 # A gain of zero leaves no frequency response: the table and the plots say so on a
 # cleared screen until Enter, and the screen's menu comes back.
 run_screen 4 "s K=0 p=-1" '
