@@ -177,7 +177,7 @@ check_row from_half 4 1 "     0.500"
 # 0.1 ... 0.9, 1 ... 9, 10 ... 90, 100 and 200 are 38 rows; rows 22 to 38 (4 ... 200)
 # fill the second page. ω = 0.01: G = 1/(-0.0001 + 0.01j) = -0.9999 - 99.99j,
 # |G| = 1/(0.01·√1.0001) = 99.995, 8.6859·ln 99.995 = 40.00 dB, -90° - 0.57° = -90.6°.
-run_time "s K=1 p=0 p=-1" '
+run_screen 4 "s K=1 p=0 p=-1" '
 key Up Enter
 key Enter
 type "0.01"
