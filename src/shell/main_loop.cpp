@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "rootlocus/rootlocus_screen.h"
 #include "stability/stability_screen.h"
 #include "system/history.h"
 #include "system/input_menu.h"
@@ -144,7 +145,10 @@ void main_entries_run() {
     edit_allowed = false;
   }
   if (main_choice == 2) time_screen();
-  if (main_choice == 3) unavailable_screen();
+  if (main_choice == 3) {
+    rootlocus_screen();
+    edit_allowed = false;
+  }
   if (main_choice == 4) freq_screen();
   if (main_choice == 5) {
     feedback_entry();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/system_adopt.h"
 #include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -15,8 +16,6 @@
 #include "system/root_failure.h"
 #include "system/editor_frame.h"
 #include "system/pz_add.h"
-#include "system/summary.h"
-#include "system/system_accept.h"
 #include "system/system_record.h"
 #include "timeresp/discretize.h"
 #include "timeresp/expansion.h"
@@ -35,7 +34,6 @@
 namespace {
 
 constexpr int kZeroColumn = 41, kListTopRow = 6;
-constexpr int kNameLength = 20;
 constexpr int kSampleTimeWidth = 6, kSampleTimeDecimals = 4;
 
 std::string fx(double x) { return fixed_text(x, 7, 4); }
@@ -135,18 +133,7 @@ void adopt(const SampledResponse& s, double T) {
   }
   input_applied = false;
   expansion_invalidate();
-  system_normalise();
-  work_system.name.clear();
-  system_summary_show(root_form_flag);
-  pc::gotoxy(1, 2);
-  color_bright();
-  pc::write(text(TextA::name_prompt));
-  color_normal();
-  work_system.name = pc::readln(kNameLength);
-  work_system.name_column = static_cast<uint8_t>(centre_column(work_system.name.str()));
-  system_summary_show(root_form_flag);
-
-  system_accept();
+  system_adopt_named();
   input_step_apply();
 }
 
