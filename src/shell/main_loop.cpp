@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
+#include "feedback/feedback_screen.h"
 #include "shell/hidden_credits.h"
 #include "lang/language.h"
 #include "lang/text_slots.h"
@@ -90,8 +91,7 @@ void menu_and_options() {
 
 void feedback_entry() {
   system_copy(current_system, work_system);
-  // Until the feedback screen exists, the entry cannot run.
-  unavailable_screen();
+  feedback_screen();
   const bool f1_pressed = last_key == pc::scan::F1;
   if (!analysis_failed && adopt_saved_system) {
     system_accept();
