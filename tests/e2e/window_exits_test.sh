@@ -3,7 +3,8 @@
 # close button (the window manager's close message) from the help pager, an option
 # box, the factor editor and the quick editor over a plot, and a lost connection to the
 # X server. Each ends the program at once, by its normal exit where the user asked.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 . "$(dirname "$0")/xvfb_lib.sh"
 printf '9 2 VGA 640 x 480' > "$KOVAL_E2E_WORK/BGI.SEL"
 export KOVAL_COUNTRY=44 KOVAL_MOUSE=off
