@@ -136,7 +136,14 @@ class SdlFrontEnd final : public FrontEnd {
   bool has_mouse() const override { return true; }
   uint64_t now_ms() override { return SDL_GetTicks64() - start_; }
 
-  void shutdown() override {
+  // The process ends next: the window goes at once, and on X the rest is left to the
+  // end of the process. SDL's own clean-up puts Xlib's error handler back before it
+  // reads the server's last replies, and an error among them (an event SDL sent to a
+  // window already gone) would end the program with a failure at its normal exit.
+  void shutdown() override { close_sdl(g_xlib == nullptr); }
+
+ private:
+  void close_sdl(bool quit) {
     release_ending_signals();
     // Marked first: an end of the process inside the clean-up must not start it again.
     if (!sdl_started_) return;
@@ -148,8 +155,10 @@ class SdlFrontEnd final : public FrontEnd {
     }
     ignore_x_request_errors();  // SDL may have put back a handler of its own
     screen_.close();
-    SDL_Quit();
+    if (quit) SDL_Quit();
   }
+
+ public:
 
   void pump(int64_t wait_ms) override {
     if (!screen_.is_open() || g_display_lost) return;
@@ -190,7 +199,7 @@ class SdlFrontEnd final : public FrontEnd {
 
  private:
   bool fail() {
-    shutdown();
+    close_sdl(true);  // the program goes on without a window
     return false;
   }
 
