@@ -114,4 +114,24 @@ check_row caption 24 1 "$(printf '%80s' '')"
 check_row captioned 25 35 "Loop test"
 check_row summary 2 "$(centred_col cl)" "cl"
 
+# F1 at an input shows this screen's help over it; after the help the same input is
+# read again.
+run_koval "$plant
+$feedback
+key F1
+dump gain_help
+key Esc Enter Enter F1
+dump select_help
+key Esc
+type \"2\"
+key Enter
+dump selected
+key Esc A-X"
+check "help: status" "$RUN_STATUS" 0
+check "help at the gain" "$(grep -c 'Feedback loop' "$KOVAL_E2E_WORK/gain_help.txt")" 1
+check "help at the selection" "$(grep -c 'Feedback loop' "$KOVAL_E2E_WORK/select_help.txt")" 1
+check_row selected 21 35 "2"
+check_row selected 10 16 " P2"
+check_row selected 4 32 " P1   "
+
 finish
