@@ -5,13 +5,11 @@
 . "$(dirname "$0")/lib.sh"
 use_koval
 
-# answers TEXT...: each text typed and ended with Enter.
-answers() { local v; for v in "$@"; do printf 'type "%s"\nkey Enter\n' "$v"; done; }
 # Main-menu entry 1, the pole-zero form: G(s) = 1/(s(s + 1)), named "plant", with its
 # two poles 0 + j0 and -1, no zeros and Bode gain 1; accepted, back on the main menu.
 plant="wait 5000
 key Enter Enter Enter
-$(answers plant 2 0 0 -1 0 1)
+$(typed plant 2 0 0 -1 0 1)
 key Enter Esc"
 # From the main menu to entry 5.
 feedback='key Down Down Down Down Enter'
