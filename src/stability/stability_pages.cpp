@@ -285,7 +285,9 @@ void gain_range_page(const CoeffList& den, int den_degree, const CoeffList& num,
     std::string text = std::string(lang_a[stability_slot::kMarginalGain].view()) + " " + stability_number(m.k) + ":  ";
     switch (m.kind) {
       case MarginKind::oscillation:
-        text += std::string(lang_a[stability_slot::kOscillation].view()) + " " + stability_number(m.omega) + " rad/s";
+        text += std::string(lang_a[stability_slot::kOscillation].view()) + " " + stability_number(m.omega);
+        if (m.omega2 > 0) text += ", " + stability_number(m.omega2);
+        text += " rad/s";
         break;
       case MarginKind::at_rest:
         text += lang_a[discrete ? stability_slot::kRootAtOneZ : stability_slot::kRootAtZeroS].view();

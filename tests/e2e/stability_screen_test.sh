@@ -143,4 +143,15 @@ key A-X"
 check_row mono_jury 9 1 "P(1) = 0 > 0"
 check "mono: the failed condition" "$(attrs mono_jury 9 40 1)" "0F"
 check "mono: a condition that holds" "$(attrs mono_jury 10 40 1)" "07"
+# 1/(z⁴ + 1/16), T = 1: z⁴ + 1/16 + K is stable for 0 < K < 15/16; there z⁴ = −1 puts
+# two pairs on the circle at once, at ±π/4 and ±3π/4: both frequencies are named.
+run_koval "wait 6000
+$(coeff_system_keys "1 0 0 0 0.0625" "1" 1)
+$to_screen
+key Down Down Enter
+dump two_pairs
+key Esc Esc
+key A-X"
+check_row two_pairs 12 1 "  0 < K < 0.9375"
+check_row two_pairs 14 1 "$(lang_text A93) 0.9375:  $(lang_text A94) 0.7854, 2.3562 rad/s"
 finish
