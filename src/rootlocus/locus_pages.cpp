@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "rootlocus/rootlocus_screen.h"
 #include "rootlocus/rootlocus_slots.h"
+#include "system/root_failure.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kGainPromptRow = 20;
+constexpr int kGainPromptRow = 20, kQuestionRow = 11;
 constexpr int kValueColumn = 4;
 double typed_gain = 1;
 
@@ -139,6 +140,12 @@ void locus_closed_loop_page() {
   RootList roots{};
   bool failed = false;
   const uint8_t n = locus_roots_at(s.den, s.pole_count, s.num, s.zero_count, typed_gain, roots, failed);
+  // Roots that were not found would leave the verdict to whatever was found.
+  if (failed) {
+    root_failure_box();
+    help_section = 0;
+    return;
+  }
   screen_title_write(1, 1, std::string(lang_b[rootlocus_slot::kClosedLoopTitle].view()) + " " + num(typed_gain));
   bool stable = true;
   for (int i = 1; i <= n; ++i) {
@@ -160,12 +167,18 @@ void locus_closed_loop_page() {
   color_bright();
   pc::write("=> ");
   pc::write(lang_a[stable ? rootlocus_slot::kStable : rootlocus_slot::kNotStable].view());
-  pc::gotoxy(1, 11);
-  pc::write(lang_b[rootlocus_slot::kAdoptQuestion].view());
+  const std::string_view question = lang_b[rootlocus_slot::kAdoptQuestion].view();
+  pc::gotoxy(1, kQuestionRow);
+  pc::write(question);
   color_normal();
-  const int col = pc::wherex(), row = pc::wherey();
-  click_zone_set(8, col - 4, row, 1, ZoneKey{'Y', pc::key_for_char('Y').scan});
-  click_zone_set(9, col - 2, row, 1, ZoneKey{'N', pc::key_for_char('N').scan});
+  // The answer letters stand either side of the question's last '/', wherever the
+  // language puts them and whatever follows them.
+  const size_t slash = question.rfind('/');
+  if (slash != std::string_view::npos && slash > 0) {
+    const int yes_col = static_cast<int>(slash), no_col = yes_col + 2;
+    click_zone_set(8, yes_col, kQuestionRow, 1, ZoneKey{'Y', pc::key_for_char('Y').scan});
+    click_zone_set(9, no_col, kQuestionRow, 1, ZoneKey{'N', pc::key_for_char('N').scan});
+  }
   const bool esc_before = esc_cancels;
   esc_cancels = true;
   edit_cancelled = false;
