@@ -7,19 +7,40 @@ for tool in Xvfb xdotool import convert; do
     exit 0
   fi
 done
-# The server picks a free display itself, so tests running side by side never share
-# one (and never find each other's windows).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$KOVAL_E2E_WORK/display" \
-  > "$KOVAL_E2E_WORK/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2> /dev/null' EXIT
-for _ in $(seq 100); do [ -s "$KOVAL_E2E_WORK/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(tr -d '[:space:]' < "$KOVAL_E2E_WORK/display")
+# Each test starts a server on a display of its own, so tests running side by side
+# never share one (and never find each other's windows). The number is picked here,
+# from a range far above the low numbers desktops and other servers take first (a
+# server that lost its lock file there would be shared without notice); one in use
+# makes the server stop at once, and the next number is tried.
+xvfb=""
+trap '[ -n "$xvfb" ] && kill $xvfb 2> /dev/null' EXIT
+start_xvfb() {
+  local n=$((200 + $$ % 700)) i
+  for _ in $(seq 30); do
+    if [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp > "$KOVAL_E2E_WORK/xvfb.log" 2>&1 &
+      xvfb=$!
+      for i in $(seq 100); do
+        kill -0 "$xvfb" 2> /dev/null || break
+        if DISPLAY=":$n" xdotool getmouselocation > /dev/null 2>&1; then
+          export DISPLAY=":$n"
+          return 0
+        fi
+        sleep 0.1
+      done
+      kill "$xvfb" 2> /dev/null
+      wait "$xvfb" 2> /dev/null
+    fi
+    n=$((n + 1))
+  done
+  echo "FAIL: no virtual X server could be started"
+  exit 1
+}
+start_xvfb
 # Under the X server the window's libraries (its session bus among them) keep memory to
 # the end that the leak checker counts; the window code itself is leak-checked by the
 # display-less window test, so leaks are not looked for here.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
 
 # wait_window: sets wid to the program's window (30 s at most: a loaded machine is
 # slow to start a program under the sanitizers). Without a window the test ends here.
