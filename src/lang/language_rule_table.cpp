@@ -31,7 +31,7 @@ std::vector<SlotRef> used_slots() {
     add_range(used, slot_a, r);
   }
   for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {118, 118},
-                  {120, 120}, {123, 132}, {152, 156}, {157, 168}, {169, 170}}) {
+                  {120, 120}, {123, 133}, {152, 156}, {157, 168}, {169, 170}}) {
     add_range(used, slot_b, r);
   }
   for (auto [menu, count] : {std::pair{1, 9}, {2, 5}, {3, 8}, {4, 7}, {5, 4}, {6, 7}, {10, 4}, {11, 5}}) {
@@ -183,6 +183,7 @@ std::vector<FitRule> fits() {
       {slot_b(130), 80, "the input row under the time-response menu"},
       {slot_b(131), 79, "the failure row of the time-response menu"},
       {slot_b(132), 79, "one screen row of the time plot's prompt"},
+      {slot_b(133), 79, "the failure row of the time-response menu"},
       {slot_b(155), 79, "one screen row"},
       {slot_b(156), 79, "one screen row"},
       {slot_b(169), 76, "one screen row from column 5"},

@@ -6,12 +6,19 @@
 
 namespace {
 
-constexpr int kUnclearText = 48, kTooRepeatedText = 131;
+constexpr int kUnclearText = 48, kTooRepeatedText = 131, kOverflowText = 133;
+
+int failure_text(ExpansionFailure failure) {
+  switch (failure) {
+    case ExpansionFailure::too_repeated: return kTooRepeatedText;
+    case ExpansionFailure::overflow: return kOverflowText;
+    default: return kUnclearText;
+  }
+}
 
 }  // namespace
 
 // The line that says the expansion could not be made, from the language texts.
 void expansion_failure_note(const ResponseExpansion& ex) {
-  const bool too_repeated = ex.failure == ExpansionFailure::too_repeated;
-  pc::writeln(lang_b[too_repeated ? kTooRepeatedText : kUnclearText].view());
+  pc::writeln(lang_b[failure_text(ex.failure)].view());
 }
