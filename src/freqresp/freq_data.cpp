@@ -51,6 +51,48 @@ void widen(double v, double& lo, double& hi) {
   hi = std::max(hi, v);
 }
 
+// One sample of the curves: G, its modulus, and where its decibels and phase (degrees)
+// lie.
+struct SampleValues {
+  Complex G;
+  double mag;
+  Bounds amp, phase;
+  bool in_limits;
+};
+
+// G at ω as the curves sample it; false for a degenerate system.
+bool value_at(const SystemRecord& sys, double omega, Complex& G) {
+  if (sys.discrete) {
+    tf_value_unit_circle(sys.poles, sys.zeros, sys.pole_count, sys.zero_count,
+                         sys.root_locus_gain, omega, sys.sample_time, G);
+    return true;
+  }
+  return tf_value_poly(sys.den, sys.num, Complex{0, omega}, G);
+}
+
+// lo and hi widened by the samples' values of one kind, as doubles (samples out of the
+// limits, and moduli below kTinyModulus where skip_tiny, left out). Only a sample whose bounds reach beyond every
+// other's can hold the least or the greatest value, so only those are formed exactly.
+void sample_limits(const SampleValues* v, Bounds SampleValues::*kind,
+                   long double (*exact)(Complex, double), double& lo, double& hi,
+                   bool skip_tiny) {
+  const auto counts = [&](int k) {
+    return v[k].in_limits && (!skip_tiny || v[k].mag >= kTinyModulus);
+  };
+  long double lowest_hi = INFINITY, highest_lo = -INFINITY;
+  for (int k = 1; k <= kFreqSamples; ++k) {
+    if (!counts(k)) continue;
+    const Bounds b = v[k].*kind;
+    if (b.hi < lowest_hi) lowest_hi = b.hi;
+    if (b.lo > highest_lo) highest_lo = b.lo;
+  }
+  for (int k = 1; k <= kFreqSamples; ++k) {
+    const Bounds b = v[k].*kind;
+    if (!counts(k) || !(b.lo <= lowest_hi || b.hi >= highest_lo)) continue;
+    widen(static_cast<double>(b.lo == b.hi ? b.lo : exact(v[k].G, v[k].mag)), lo, hi);
+  }
+}
+
 void widen_about_centre(double& lo, double& hi, double span) {
   const double c = (lo + hi) / 2;
   lo = c - span / 2;
@@ -72,7 +114,9 @@ void limits_finish(const SystemRecord& sys, const FreqSettings& settings, FreqDa
   }
   if (L.amp_max - L.amp_min < kMinAmpSpan) {
     L.amp_max += kAmpHeadroom;
-    L.amp_min = L.amp_max - kMinAmpSpan;
+    // A span of 8 to 10 dB would lose its lowest part below max - 10 after the
+    // headroom: the bottom stays where the curve needs it.
+    L.amp_min = std::min(L.amp_min, L.amp_max - kMinAmpSpan);
   }
   L.phase_max = std::min(L.phase_max, kPhaseTop);
   L.phase_min = std::max(L.phase_min, kPhaseBottom);
@@ -122,21 +166,36 @@ bool freq_response_build(const SystemRecord& sys, const FreqSettings& settings,
   const long double r =
       std::pow(static_cast<long double>(settings.omega_hi) / settings.omega_lo, 1.0L / 99);
   long double omega = settings.omega_lo;
+  // ln ω of the samples, as plot floats: ln ω_lo + (k-1)·ln r, which drifts from ln ω
+  // by the rounding of the products (99 roundoffs of 2^-64 at most) and of the three
+  // logarithms; ln ω itself only where that leaves the float open.
+  const long double log_lo = std::log(omega), log_r = std::log(r);
+  const long double x_error = 1e-16L * (1 + std::fabs(log_lo) + (kFreqSamples - 1) * std::fabs(log_r));
+  SampleValues v[kFreqSamples + 1];
   for (int k = 1; k <= kFreqSamples; ++k, omega *= r) {
-    const Sample s = eval_at(sys, static_cast<double>(omega));
-    if (s.degenerate) return false;
-    const long double x = std::log(omega);
-    const long double A = db_of(s.mag);
-    const long double P = kDegPerRad * s.phase;
-    data.amplitude_curve.points[k] = freq_point(x, A);
-    data.phase_curve.points[k] = freq_point(x, P);
+    SampleValues& s = v[k];
+    if (!value_at(sys, static_cast<double>(omega), s.G)) return false;
+    s.mag = cx_abs(s.G);
+    const long double x_near = log_lo + (k - 1) * log_r;
+    float x;
+    if (!one_float(x_near - x_error, x_near + x_error, x)) x = static_cast<float>(std::log(omega));
+    s.amp = db_bounds(s.G, s.mag);
+    s.phase = phase_deg_bounds(s.G);
+    const float A = settled_float(s.amp, exact_db, s.G, s.mag);
+    const float P = settled_float(s.phase, exact_phase_deg, s.G, s.mag);
+    data.amplitude_curve.points[k] = FreqPoint{x, A};
+    data.phase_curve.points[k] = FreqPoint{x, P};
     data.nyquist_curve.points[k] = FreqPoint{static_cast<float>(s.G.re), static_cast<float>(s.G.im)};
-    data.nichols_curve.points[k] = freq_point(P, A);
-    if (s.mag >= kTinyModulus) widen(static_cast<double>(A), L.amp_min, L.amp_max);
-    widen(static_cast<double>(P), L.phase_min, L.phase_max);
+    data.nichols_curve.points[k] = FreqPoint{P, A};
+    // A sample on a pole of the frequency axis stays out of the limits, as one on a
+    // zero does: the rest of the curve keeps a readable range.
+    s.in_limits = !(s.mag > kPoleModulus);
+    if (!s.in_limits) continue;
     widen(s.G.re, L.re_min, L.re_max);
     widen(s.G.im, L.im_min, L.im_max);
   }
+  sample_limits(v, &SampleValues::amp, exact_db, L.amp_min, L.amp_max, true);
+  sample_limits(v, &SampleValues::phase, exact_phase_deg, L.phase_min, L.phase_max, false);
   data.amplitude_curve.count = data.phase_curve.count = kFreqSamples;
   data.nyquist_curve.count = data.nichols_curve.count = kFreqSamples;
 

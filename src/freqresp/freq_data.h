@@ -13,6 +13,10 @@
 constexpr int kFreqSamples = 100;  // one point array per curve
 constexpr int kContourPoints = 41;
 constexpr long double kDegPerRad = 57.2958L;
+// Past this modulus a value stands for a pole hit by ω: the evaluation puts a tiny
+// divisor in for an exact zero of the denominator, which gives some 1e30 times the
+// numerator. No row can show that as a number, and no plot range should reach it.
+constexpr double kPoleModulus = 1e12;
 
 // One point of a plot curve, stored as the plotting layer stores it.
 struct FreqPoint {

@@ -26,7 +26,26 @@ inline void curve_push(FreqCurve& c, FreqPoint p) {
   if (c.count < kFreqSamples) c.points[++c.count] = p;
 }
 
-// The Nichols image of a point of the G plane: (phase in degrees, dB).
-inline FreqPoint nichols_point(Complex z) {
-  return freq_point(kDegPerRad * cx_phase(z), db_of(cx_abs(z)));
+// The float that every long double in [lo, hi] rounds to, if there is one; settles a
+// value known only to within an error bound.
+inline bool one_float(long double lo, long double hi, float& out) {
+  out = static_cast<float>(lo);
+  return out == static_cast<float>(hi);
 }
+
+// Where a value lies: lo == hi when it was formed exactly.
+struct Bounds {
+  long double lo, hi;
+};
+// 57.2958·cx_phase(z) and db_of(mag), mag = cx_abs(z), as bounds of a cheaper estimate.
+Bounds phase_deg_bounds(Complex z);
+Bounds db_bounds(Complex z, double mag);
+// The same values formed exactly, and the float of one of them, from its bounds where
+// they settle it.
+long double exact_phase_deg(Complex z, double mag);
+long double exact_db(Complex z, double mag);
+float settled_float(Bounds b, long double (*exact)(Complex, double), Complex z, double mag);
+
+// The Nichols image of a point of the G plane: (phase in degrees, dB), rounded to the
+// floats a plot point holds: float(57.2958·cx_phase(z)) and float(db_of(cx_abs(z))).
+FreqPoint nichols_point(Complex z);

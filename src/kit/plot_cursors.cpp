@@ -297,7 +297,7 @@ void curve_cursor_run(CurveCursor& cursor) {
       gtext_goto(79, 25);
       screen_key_wait(true, 0);
     } while (!nav_key(last_key) && last_char != kKeyEsc && last_char != '+' && last_char != '-' &&
-             last_char != 'P');
+             last_char != 'P' && !cursor.ends_on(last_char));
     ms_hide();
     if (last_char == 'P') plot_hard_copy();
     cursor.step();
@@ -305,7 +305,7 @@ void curve_cursor_run(CurveCursor& cursor) {
     cursor.locate(cursor_point);
     world_to_pixel(cursor_point, p);
     crosshair_draw(p);
-    if (nav_key(last_key) || last_char == kKeyEsc) break;
+    if (nav_key(last_key) || last_char == kKeyEsc || cursor.ends_on(last_char)) break;
   }
   axes_area_restore();
   if (last_key == kScanAltX || last_key == pc::scan::F4 ||

@@ -52,6 +52,9 @@ class CurveCursor {
   virtual void finish() = 0;
   // The point of the curve that belongs to the cursor's parameter.
   virtual void locate(WorldPoint& point) = 0;
+  // A key of the plot's own that ends the cursor (it comes back in last_char), such as
+  // Enter to take the point.
+  virtual bool ends_on(uint8_t /*ch*/) const { return false; }
 };
 
 // The background around a cross-hair at (x, y) into slot 15, limited to the window.

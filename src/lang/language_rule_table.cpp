@@ -27,17 +27,21 @@ std::vector<SlotRef> used_slots() {
   std::vector<SlotRef> used;
   for (Range r : {Range{1, 24}, {26, 28}, {30, 41}, {43, 43}, {49, 49}, {53, 55}, {57, 58},
                   {60, 60}, {62, 64}, {73, 78}, {81, 81}, {84, 85}, {86, 100}, {101, 106}, {108, 117},
-                  {120, 122}, {132, 132}}) {
+                  {120, 122}, {126, 131}, {132, 132}}) {
     add_range(used, slot_a, r);
   }
   for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {118, 118},
-                  {120, 120}, {123, 133}, {152, 156}, {157, 168}, {169, 170}}) {
+                  {120, 120}, {123, 133}, {138, 151}, {152, 156}, {157, 168}, {169, 170}}) {
     add_range(used, slot_b, r);
   }
-  for (auto [menu, count] : {std::pair{1, 9}, {2, 5}, {3, 8}, {4, 7}, {5, 4}, {6, 7}, {10, 4}, {11, 5}}) {
+  // The frequency screen's messages for a pole on the frequency axis and a refused
+  // range.
+  add_range(used, slot_a, {123, 125});
+  add_range(used, slot_b, {110, 110});
+  for (auto [menu, count] : {std::pair{1, 9}, {2, 5}, {3, 8}, {4, 7}, {5, 4}, {6, 7}, {10, 4}, {11, 5}, {12, 4}}) {
     for (SlotRef s : menu_entries(menu, 1, count)) used.push_back(s);
   }
-  for (auto [group, count] : {std::pair{1, 5}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 3}, {7, 3},
+  for (auto [group, count] : {std::pair{1, 5}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 3}, {7, 3}, {8, 2},
                               {14, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}}) {
     for (SlotRef s : option_entries(group, count)) used.push_back(s);
   }
@@ -50,6 +54,7 @@ std::vector<SlotRef> slots_with_captions() {
   std::vector<SlotRef> out = option_entries(1, 5);
   for (SlotRef s : option_entries(6, 3)) out.push_back(s);
   for (SlotRef s : option_entries(7, 3)) out.push_back(s);
+  for (SlotRef s : option_entries(8, 2)) out.push_back(s);
   for (int group : {14, 16, 17, 18, 19}) out.push_back(slot_k(group, 1));
   return out;
 }
@@ -171,6 +176,7 @@ std::vector<FitRule> fits() {
       {slot_b(91), 21, "the plot key line, before the F4 item"},
       {slot_b(92), 64, "the title row from column 17"},
       {slot_b(93), 45, "the message box"},
+      {slot_b(110), 66, "a table row, after its frequency"},
       {slot_b(118), 32, "the message box, after the file name"},
       {slot_b(120), 51, "the key line of the save dialog"},
       {slot_b(123), 63, "the title row from column 18"},
@@ -270,6 +276,7 @@ std::vector<HotKeyGroupRule> menu_groups() {
       {menu_entries(6, 1, 7), "the frequency-plot options menu"},
       {menu_entries(10, 1, 4), "the time-plot options menu"},
       {menu_entries(11, 1, 4), "the stability menu"},
+      {menu_entries(12, 1, 4), "the root-locus menu"},
       {{slot_m(11, 5), slot_m(11, 2), slot_m(11, 3), slot_m(11, 4)},
        "the stability menu of a discrete system"},
   };
@@ -280,6 +287,7 @@ std::vector<HotKeyGroupRule> option_groups() {
       {option_entries(1, 5), "the options box of the main menu"},
       {option_entries(6, 3), "the display options box"},
       {option_entries(7, 3), "the stability options box"},
+      {option_entries(8, 2), "the root-locus options box"},
   };
   for (int group : {2, 3, 4, 5, 14, 16, 17, 18, 19}) {
     groups.push_back({{slot_k(group, 1)}, "its option box"});

@@ -138,13 +138,6 @@ void poly_deflate(int& m, WorkPoly& c, Complex r) {
   for (int j = 0; j <= m; ++j) c[j] = s[j].re;
 }
 
-root_polish::Poly extended(const WorkPoly& c, int n) {
-  root_polish::Poly p;
-  p.n = n;
-  for (int j = 0; j <= n; ++j) p.c[j] = c[j];
-  return p;
-}
-
 // Whether a root found with a small imaginary part stands for a real root: its real part
 // is a root (simple or repeated) of p0, rather than the middle of a close complex pair.
 bool stands_for_real_root(const root_polish::Poly& p0, Complex z, int remaining) {
@@ -158,9 +151,9 @@ bool stands_for_real_root(const root_polish::Poly& p0, Complex z, int remaining)
 
 // All k roots of p0 into r[1..k], the first one found at r[k]. Each root is searched on
 // the deflated polynomial and then polished on p0 itself, so rounding errors of the
-// deflation do not pile up.
-void roots_extract(const WorkPoly& p0, int k, WorkRoots& r, bool& failed) {
-  const root_polish::Poly exact = extended(p0, k);
+// deflation do not pile up. exact: p0 as it was before rounding to doubles.
+void roots_extract(const WorkPoly& p0, const root_polish::Poly& exact, int k, WorkRoots& r,
+                   bool& failed) {
   WorkPoly w;
   for (int j = 0; j <= kWorkDegree; ++j) w[j] = p0[j];
   int m = k;
@@ -208,12 +201,12 @@ void poly_roots8(WorkPoly& c, WorkRoots& r, int& d, bool& failed) {
     for (int i = 0; i <= k; ++i) c[i] = c[i + 1];
   }
   // r[k+1..d] stay exactly 0: the roots split off at the origin.
-  roots_extract(c, k, r, failed);
   if (k == 0) return;
-  root_polish::Poly p;
-  p.n = k;
-  for (int j = 0; j <= k; ++j) p.c[j] = Real(typed[j + d - k]) / lead;
-  if (!root_polish::settle(p, &r[1], k)) failed = true;
+  root_polish::Poly exact;
+  exact.n = k;
+  for (int j = 0; j <= k; ++j) exact.c[j] = Real(typed[j + d - k]) / lead;
+  roots_extract(c, exact, k, r, failed);
+  if (!root_polish::settle(exact, &r[1], k)) failed = true;
 }
 
 }  // namespace

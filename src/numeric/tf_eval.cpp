@@ -29,14 +29,8 @@ double gain_db(double mag) {
   return static_cast<double>(kDbPerLn * std::log(std::max(Real(mag), kSmallestMagnitude)));
 }
 
-void tf_eval_poly(const CoeffList& den, const CoeffList& num, Complex s, Complex& G, double& mag,
-                  double& phase, double& low_ratio, int16_t& type, bool& degenerate) {
-  const int i = first_nonzero(num);
-  const int j = first_nonzero(den);
-  degenerate = i > 5 || j > 5;
-  if (!degenerate) low_ratio = static_cast<double>(Real(num[i]) / den[j]);
-  type = static_cast<int16_t>(j - i);
-
+bool tf_value_poly(const CoeffList& den, const CoeffList& num, Complex s, Complex& G) {
+  if (first_nonzero(num) > 5 || first_nonzero(den) > 5) return false;
   Complex power{1.0, 0.0};
   Complex ns{num[0], 0.0};
   Complex ds{den[0], 0.0};
@@ -58,12 +52,21 @@ void tf_eval_poly(const CoeffList& den, const CoeffList& num, Complex s, Complex
       cx_add(ds, term, ds);
     }
   }
+  divide_or_pole(ns, ds, G);
+  return true;
+}
 
+void tf_eval_poly(const CoeffList& den, const CoeffList& num, Complex s, Complex& G, double& mag,
+                  double& phase, double& low_ratio, int16_t& type, bool& degenerate) {
+  const int i = first_nonzero(num);
+  const int j = first_nonzero(den);
+  degenerate = !tf_value_poly(den, num, s, G);
+  if (!degenerate) low_ratio = static_cast<double>(Real(num[i]) / den[j]);
+  type = static_cast<int16_t>(j - i);
   if (degenerate) {
     mag = 1.0;
     return;
   }
-  divide_or_pole(ns, ds, G);
   phase = cx_phase(G);
   mag = cx_abs(G);
 }
@@ -83,11 +86,16 @@ void tf_eval_pz(const RootList& poles, const RootList& zeros, int16_t np, int16_
   cx_scale(K, G, G);
 }
 
-void tf_eval_unit_circle(const RootList& poles, const RootList& zeros, uint8_t np, uint8_t nz,
-                         double K, double w, double T, Complex& G, double& mag, double& phase) {
+void tf_value_unit_circle(const RootList& poles, const RootList& zeros, uint8_t np, uint8_t nz,
+                          double K, double w, double T, Complex& G) {
   const Real kappa = std::cos(Real(w) * T);
   const Complex z{static_cast<double>(kappa), static_cast<double>(std::sqrt(1 - kappa * kappa))};
   tf_eval_pz(poles, zeros, np, nz, K, z, G);
+}
+
+void tf_eval_unit_circle(const RootList& poles, const RootList& zeros, uint8_t np, uint8_t nz,
+                         double K, double w, double T, Complex& G, double& mag, double& phase) {
+  tf_value_unit_circle(poles, zeros, np, nz, K, w, T, G);
   mag = cx_abs(G);
   phase = cx_phase(G);
 }

@@ -17,6 +17,13 @@ double gain_db(double mag);
 void tf_eval_poly(const CoeffList& den, const CoeffList& num, Complex s, Complex& G, double& mag,
                   double& phase, double& low_ratio, int16_t& type, bool& degenerate);
 
+// G alone, for callers that take its modulus and phase themselves: G = num(s)/den(s),
+// or false (G unchanged) when num or den has no non-zero coefficient; and G on the
+// unit circle as tf_eval_unit_circle evaluates it.
+bool tf_value_poly(const CoeffList& den, const CoeffList& num, Complex s, Complex& G);
+void tf_value_unit_circle(const RootList& poles, const RootList& zeros, uint8_t np, uint8_t nz,
+                          double K, double w, double T, Complex& G);
+
 // G = K·∏(s - zeros[k]) / ∏(s - poles[k]).
 void tf_eval_pz(const RootList& poles, const RootList& zeros, int16_t np, int16_t nz, double K,
                 Complex s, Complex& G);

@@ -41,7 +41,10 @@ bool open_destination(const std::string& where) {
     // The user's own print command; a command that ends early must turn into a
     // printer error, not end this program by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    g_printer.fp = popen(where.c_str() + 1, "w");
+    // What the command reports on its output ("request id is ...") must not land on the
+    // program's screen, which may be this very terminal.
+    const std::string command = "exec >/dev/null; " + where.substr(1);
+    g_printer.fp = popen(command.c_str(), "w");
     g_printer.is_pipe = true;
   } else {
     g_printer.fp = std::fopen(where.c_str(), "ab");

@@ -10,12 +10,14 @@
 #include "shell/startup.h"
 #include "shell/title_screen.h"
 #include "shell/unavailable_screen.h"
+#include "rootlocus/rootlocus_screen.h"
 #include "stability/stability_screen.h"
 #include "system/history.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
 #include "system/system_accept.h"
 #include "system/system_record.h"
+#include "freqresp/freq_screen.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
@@ -142,8 +144,11 @@ void main_entries_run() {
     edit_allowed = false;
   }
   if (main_choice == 2) time_screen();
-  if (main_choice == 3) unavailable_screen();
-  if (main_choice == 4) unavailable_screen();
+  if (main_choice == 3) {
+    rootlocus_screen();
+    edit_allowed = false;
+  }
+  if (main_choice == 4) freq_screen();
   if (main_choice == 5) {
     feedback_entry();
     edit_allowed = false;

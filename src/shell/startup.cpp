@@ -10,6 +10,7 @@
 #include "system/history.h"
 #include "system/input_menu.h"
 #include "system/system_record.h"
+#include "rootlocus/rootlocus_screen.h"
 #include "stability/stability_screen.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
@@ -38,6 +39,7 @@ void subsystems_init() {
   input_menu_init();
   time_screen_init();
   stability_screen_init();
+  rootlocus_screen_init();
 }
 
 void texts_and_selection_load() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "stability/fraction.h"
+#include "tui/number_output.h"
 
 namespace {
 
@@ -11,11 +12,6 @@ constexpr char kEpsilon = '\xEE';
 constexpr const char* kAbout = "\xF7";  // ≈
 // Below this a value is rounding left over from a cancellation.
 constexpr long double kShownZero = 1e-12L;
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-  return s;
-}
 
 // One term of a polynomial: its coefficient text (1 and -1 left out before a power).
 std::string term_text(long double c, int power, char variable, bool exact, bool first) {
@@ -37,20 +33,7 @@ std::string term_text(long double c, int power, char variable, bool exact, bool 
 
 }  // namespace
 
-std::string stability_number(long double x) {
-  if (!std::isfinite(x)) return x != x ? "?" : (x > 0 ? "+inf" : "-inf");
-  if (std::fabs(x) < kShownZero) return "0";
-  char buf[32];
-  const long double ax = std::fabs(x);
-  if (ax == std::floor(ax) && ax < 1e7L) {
-    std::snprintf(buf, sizeof buf, "%.0Lf", x);
-  } else if (ax >= 1e-4L && ax < 1e7L) {
-    std::snprintf(buf, sizeof buf, "%.5Lg", x);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.3LE", x);
-  }
-  return trimmed(buf);
-}
+std::string stability_number(long double x) { return number_short(x); }
 
 std::string stability_value(long double x, bool exact) {
   Fraction f;

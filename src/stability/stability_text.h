@@ -8,9 +8,7 @@
 // The texts the stability screen writes: numbers, polynomials and array entries, in
 // code page 437 (ε is 0xEE, ² is 0xFD). Pure functions of their values.
 
-// Five significant digits at most, whole numbers without a point, exponent form outside
-// 1e-4..1e7; never longer than 11 characters. Values too close to zero to have a sign
-// are written as 0.
+// The program's short number form (number_short).
 std::string stability_number(long double x);
 // The same, or p/q where exact is set and the value is a short fraction.
 std::string stability_value(long double x, bool exact);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "kit/system_adopt.h"
 #include "kit/screen_title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -14,8 +15,6 @@
 #include "system/root_failure.h"
 #include "system/editor_frame.h"
 #include "system/pz_add.h"
-#include "system/summary.h"
-#include "system/system_accept.h"
 #include "system/system_record.h"
 #include "timeresp/discretize.h"
 #include "timeresp/expansion.h"
@@ -36,7 +35,6 @@ namespace {
 // Language text that says why a transform without a pole at z = 1 is not adopted.
 constexpr int kNotAStepResponseText = 124;
 constexpr int kZeroColumn = 41, kListTopRow = 6;
-constexpr int kNameLength = 20;
 constexpr int kSampleTimeWidth = 6, kSampleTimeDecimals = 4;
 
 std::string fx(double x) { return fixed_text(x, 7, 4); }
@@ -136,18 +134,7 @@ void adopt(const SampledResponse& s, double T) {
   }
   input_applied = false;
   expansion_invalidate();
-  system_normalise();
-  work_system.name.clear();
-  system_summary_show(root_form_flag);
-  pc::gotoxy(1, 2);
-  color_bright();
-  pc::write(lang_a[109].view());
-  color_normal();
-  work_system.name = pc::readln(kNameLength);
-  work_system.name_column = static_cast<uint8_t>(centre_column(work_system.name.str()));
-  system_summary_show(root_form_flag);
-
-  system_accept();
+  system_adopt_named();
   input_step_apply();
 }
 

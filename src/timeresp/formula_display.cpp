@@ -16,6 +16,7 @@
 #include "timeresp/time_entries.h"
 #include "timeresp/time_screen.h"
 #include "tui/help_pager.h"
+#include "tui/key_input.h"
 #include "tui/mouse_zones.h"
 #include "tui/number_output.h"
 #include "tui/screen_boxes.h"
@@ -61,15 +62,6 @@ void pf_title() {
   screen_title_write(18, 1, response_expansion.discrete ? lang_b[123].view() : lang_b[55].view());
 }
 
-// Waits for a key or a click and takes it.
-void any_key_or_click() {
-  ms_show();
-  while (!pc::keypressed() && !ms_event) pc::pump_wait(-1);
-  if (pc::keypressed() && pc::readkey() == 0) pc::readkey();
-  ms_event = false;
-  ms_hide();
-}
-
 // The rest of the fractions on a page of their own.
 void page_turn() {
   if (ms_present) {
@@ -78,7 +70,7 @@ void page_turn() {
     pc::write(lang_b[56].view());
     color_normal();
   }
-  any_key_or_click();
+  key_or_click_take();
   pf_title();
   put(1, 2, lang_a[32].str());
 }

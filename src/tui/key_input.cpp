@@ -18,4 +18,12 @@ void key_or_click_wait(bool moves_count) {
     pc::pump_wait(-1);
 }
 
+void key_or_click_take() {
+  ms_show();
+  key_or_click_wait();
+  if (pc::keypressed() && pc::readkey() == 0) pc::readkey();
+  ms_event = false;
+  ms_hide();
+}
+
 uint8_t upcase(uint8_t ch) { return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 32) : ch; }

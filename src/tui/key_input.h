@@ -23,6 +23,8 @@ KeyPress key_read();
 // Waits until a key is available or the mouse handler recorded a press (ms_event);
 // with moves_count, also until the pointer moved in movement mode above the key line.
 void key_or_click_wait(bool moves_count = false);
+// The same with the mouse pointer shown, and the key or click taken: a page turn.
+void key_or_click_take();
 
 // Upper case of the letters a..z; every other character stays.
 uint8_t upcase(uint8_t ch);

@@ -172,6 +172,14 @@ void key_line_esc(std::string_view label) {
   color_normal();
 }
 
+void key_line_esc_help() {
+  key_row_clear(color_key_caption);
+  esc_item_draw(2, 1, 8, label_esc_short.view());
+  key_item_draw(false, 3, static_cast<int>(label_esc_short.length()) + 5, 8, "F1", pc::scan::F1,
+                label_f1.view());
+  color_normal();
+}
+
 void gkey_line_f6_f10(int column) {
   using namespace pc::scan;
   pc::output_goto(column, kKeyRow);

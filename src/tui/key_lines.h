@@ -30,6 +30,9 @@ void key_line_standard();
 void key_line_edit();
 void key_line_short();
 void key_line_esc(std::string_view label);
+// "Esc" with the short Esc label at column 1 and the F1 item after it: a prompt that
+// Esc cancels.
+void key_line_esc_help();
 void gkey_line_f6_f10(int column);
 void gkey_print(int& column);
 void gkey_line_print_exit(int& column);

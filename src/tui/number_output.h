@@ -11,3 +11,7 @@ std::string fixed_text(double x, int width, int decimals);
 // Tables and plot labels: up to 10 characters, switching to exponent form.
 std::string real_format(double x, int width);
 void real_print(int width, double x);
+// Five significant digits at most, whole numbers without a point, exponent form outside
+// 1e-4..1e7, no blanks; at most 11 characters. Values too close to zero to have a sign
+// are written as 0.
+std::string number_short(long double x);

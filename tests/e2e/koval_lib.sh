@@ -32,3 +32,22 @@ selected_entry() {
 
 # repeat N TEXT: TEXT N times.
 repeat() { local s="" i; for ((i = 0; i < $1; i++)); do s+=$2; done; printf '%s' "$s"; }
+
+# coeff_system_keys "DEN" "NUM" [T]: the keys that type a system in the coefficient form
+# from
+# the main menu and go back to it; the polynomials highest power first, a sampling
+# time makes the system discrete.
+coeff_system_keys() {
+  local den=($1) num=($2) t=${3:-} c
+  # Input menu, entry 2: the coefficient form (by its place: hot keys differ by language).
+  printf 'key Enter\nkey Down Enter\n'
+  # The discrete question takes one key; the name follows.
+  if [ -n "$t" ]; then printf 'type "y"\n'; else printf 'type "n"\n'; fi
+  printf 'type "test"\nkey Enter\n'
+  printf 'type "%s"\nkey Enter\n' $((${#den[@]} - 1))
+  for c in "${den[@]}"; do printf 'type "%s"\nkey Enter\n' "$c"; done
+  printf 'type "%s"\nkey Enter\n' $((${#num[@]} - 1))
+  for c in "${num[@]}"; do printf 'type "%s"\nkey Enter\n' "$c"; done
+  if [ -n "$t" ]; then printf 'type "%s"\nkey Enter\n' "$t"; fi
+  printf 'key Enter\nkey Esc\n'
+}

@@ -32,7 +32,7 @@ key F1
 dump help
 key Esc F10
 key Down Down Down Enter
-dump unavailable
+dump freq
 key F10 A-X'
 
 # language argument | help folder
@@ -90,9 +90,10 @@ for case in "${cases[@]}"; do
   check_row help 6 7 "$(head -1 "$KOVAL_SOURCE_DIR/data/help/$folder/TIMEHLP.txt")"
   check_row help 21 27 "Esc$(t A102)"
 
-  title=$(t M1.4)
-  check_row unavailable 1 "$(centred_col "$title")" "$title"
-  check_row unavailable 25 10 "F1$(t A103)"
+  # The frequency screen: its heading and menu in the language.
+  check_row freq 3 1 "$(t B70)"
+  check_row freq 6 21 "$(t M4.1)"
+  check_row freq 25 10 "F1$(t A103)"
   [ "$E2E_FAILS" -eq 0 ] || show confirm
 done
 finish

@@ -58,3 +58,15 @@ finish() {
   echo "$E2E_PASSES passed, $E2E_FAILS failed"
   [ "$E2E_FAILS" -eq 0 ]
 }
+
+# golden NAME DUMP: the dumped PNG equals tests/e2e/golden/NAME.png (checked by eye when
+# it was made); KOVAL_UPDATE_GOLDEN=1 writes it anew.
+golden() {
+  local file
+  file=$(dirname "$0")/golden/$1.png
+  if [ "${KOVAL_UPDATE_GOLDEN:-}" = 1 ]; then
+    cp "$KOVAL_E2E_WORK/$2.png" "$file"
+    echo "golden image rewritten: $file"
+  fi
+  if cmp -s "$KOVAL_E2E_WORK/$2.png" "$file"; then pass; else fail "$2.png differs from $file"; fi
+}

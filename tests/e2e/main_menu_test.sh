@@ -38,7 +38,6 @@ check_row menu 25 10 " │ $b153$a104$a105"
 check "hint colours" "$(attrs menu 25 13 1)$(attrs menu 25 $((13 + ${#b153})) 1)$(attrs menu 25 $((13 + ${#b153} + ${#a104})) 1)" "707470"
 
 # --- moving and choosing -------------------------------------------------------------
-m13=$(lang_text M1.3) m16=$(lang_text M1.6)
 run_koval '
 wait 5000
 key Up
@@ -55,7 +54,8 @@ key A-X'
 check "moving status" "$RUN_STATUS" 0
 check "Up from 1 wraps to 9" "$(selected_entry up)" 9
 check "Down from 9 wraps to 1" "$(selected_entry down)" 1
-check_row root 1 "$(centred_col "$m13")" "$m13"
+# r opens entry 3, the root-locus screen, on its own menu.
+check_row root 6 21 "$(lang_text M12.1)"
 check_row root 25 1 "Esc$(lang_text A27)"
 check "Esc comes back to the entry" "$(selected_entry back)" 3
 check_row f10 1 17 "$(lang_text B25)"
@@ -150,18 +150,28 @@ key c
 dump s5
 key S-F9
 dump s4
-key S-F9
+key Esc
+dump left4
+key Up Enter
 dump s3
-key F9 F9
+key Esc Down Enter
+dump f4
+key Esc Down Enter
 dump f5
 key F10
 dump menu
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-for d in s5:5 s4:4 s3:3 f5:5; do
+for d in s5:5 f5:5; do
   t=$(lang_text "M1.${d#*:}")
   check_row "${d%:*}" 1 "$(centred_col "$t")" "$t"
 done
+# Entry 3 is the root-locus screen, on its own menu.
+check_row s3 6 21 "$(lang_text M12.1)"
+# Entry 4 has a menu of its own, which Esc leaves for the main menu at entry 4.
+check_row s4 3 1 "$(lang_text B70)"
+check_row f4 3 1 "$(lang_text B70)"
+check "Esc back to entry 4" "$(selected_entry left4)" 4
 check "F10 back to entry 1" "$(selected_entry menu)" 1
 
 # --- leaving -------------------------------------------------------------------------

@@ -5,30 +5,13 @@
 . "$(dirname "$0")/koval_lib.sh"
 export KOVAL_COUNTRY=44 KOVAL_MOUSE=off
 
-# coeff_keys "DEN" "NUM" [T]: the keys that type a system in the coefficient form from
-# the main menu and go back to it; the polynomials highest power first, a sampling
-# time makes the system discrete.
-coeff_keys() {
-  local den=($1) num=($2) t=${3:-} c
-  # Input menu, entry 2: the coefficient form (by its place: hot keys differ by language).
-  printf 'key Enter\nkey Down Enter\n'
-  # The discrete question takes one key; the name follows.
-  if [ -n "$t" ]; then printf 'type "y"\n'; else printf 'type "n"\n'; fi
-  printf 'type "test"\nkey Enter\n'
-  printf 'type "%s"\nkey Enter\n' $((${#den[@]} - 1))
-  for c in "${den[@]}"; do printf 'type "%s"\nkey Enter\n' "$c"; done
-  printf 'type "%s"\nkey Enter\n' $((${#num[@]} - 1))
-  for c in "${num[@]}"; do printf 'type "%s"\nkey Enter\n' "$c"; done
-  if [ -n "$t" ]; then printf 'type "%s"\nkey Enter\n' "$t"; fi
-  printf 'key Enter\nkey Esc\n'
-}
 # The stability screen from the main menu (entry 6 is five entries below entry 1).
 to_screen='key Down Down Down Down Down Enter'
 
 # s³ + s² + 2s + 8: s¹ row (1·2 − 1·8)/1 = −6, s⁰ row 8. First column 1, 1, −6, 8: two
 # sign changes, two roots right of the axis (0.5 ± j·1.94...), one left (−2).
 run_koval "wait 6000
-$(coeff_keys "1 1 2 8" "1")
+$(coeff_system_keys "1 1 2 8" "1")
 $to_screen
 dump menu
 key Enter
@@ -50,7 +33,7 @@ check_row plain 13 1 "=> not stable"
 # s⁴ + s³ + 2s² + 2s + 3: the s² row starts with (1·2 − 1·2)/1 = 0 and goes on with 3,
 # so ε takes the zero's place; s¹ row (2ε − 3)/ε, negative for ε -> 0+; s⁰ row 3.
 run_koval "wait 6000
-$(coeff_keys "1 1 2 2 3" "1")
+$(coeff_system_keys "1 1 2 2 3" "1")
 $to_screen
 key Enter
 dump epsilon
@@ -65,7 +48,7 @@ check_row epsilon 14 1 "2 in the right half-plane, 0 on the imaginary axis, 2 in
 # (s² + 1)(s² + 2s + 2) = s⁴ + 2s³ + 3s² + 2s + 2: s² row 2, 2; the s¹ row (4 − 4)/2
 # is all zero. Auxiliary 2s² + 2 (roots ±j), its derivative 4s takes the row.
 run_koval "wait 6000
-$(coeff_keys "1 2 3 2 2" "1")
+$(coeff_system_keys "1 2 3 2 2" "1")
 $to_screen
 key Enter
 dump zeros
@@ -80,7 +63,7 @@ check_row zeros 16 1 "=> not stable"
 # 1/(s(s + 1)(s + 2)), in German: s³ + 3s² + 2s + K; s¹ row (6 − K)/3, s⁰ row K: stable
 # for 0 < K < 6. At K = 6 the auxiliary polynomial 3s² + 6 has roots ±j√2.
 run_koval "wait 6000
-$(coeff_keys "1 3 2 0" "1")
+$(coeff_system_keys "1 3 2 0" "1")
 $to_screen
 key Down Down Enter
 dump range
@@ -110,7 +93,7 @@ check_row marginal 11 1 "Nullzeile: Hilfspolynom  A(s) = 3s^2 + 6"
 # 2.0944 rad/s. The open loop z² − z itself has a root on the circle (z = 1): the
 # reduction divides by 1² − 0² = 1 first, then by (−1)² − (−1)²... it is singular.
 run_koval "wait 6000
-$(coeff_keys "1 -1 0" "1" 0.5)
+$(coeff_system_keys "1 -1 0" "1" 0.5)
 $to_screen
 dump menu
 key Enter

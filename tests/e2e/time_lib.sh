@@ -48,14 +48,3 @@ same_image() {
   if cmp -s "$KOVAL_E2E_WORK/$2.png" "$KOVAL_E2E_WORK/$3.png"; then pass; else fail "$1: $2.png and $3.png differ"; fi
 }
 
-# golden NAME DUMP: the dumped PNG equals tests/e2e/golden/NAME.png (checked by eye when
-# it was made); KOVAL_UPDATE_GOLDEN=1 writes it anew.
-golden() {
-  local file
-  file=$(dirname "$0")/golden/$1.png
-  if [ "${KOVAL_UPDATE_GOLDEN:-}" = 1 ]; then
-    cp "$KOVAL_E2E_WORK/$2.png" "$file"
-    echo "golden image rewritten: $file"
-  fi
-  if cmp -s "$KOVAL_E2E_WORK/$2.png" "$file"; then pass; else fail "$2.png differs from $file"; fi
-}

@@ -1,10 +1,12 @@
-// Opens the time-response screen on a system given in the environment, after the same
+// Opens an analysis screen (the time response, or the one of KOVAL_TEST_ENTRY) on a
+// system given in the environment, after the same
 // start-up the program makes, and writes the current system to a file when the screen
 // returns, so that the end-to-end tests can check both the screens and the result.
 //   KOVAL_TEST_SYSTEM  "s" or "z", then T=<sample time>, K=<root-locus gain>,
 //                      p=<re>[:<im>] and z=<re>[:<im>] (a complex root brings its
 //                      conjugate), e.g. "s K=1 p=-1" or "z T=0.1 p=0.5"
 //   KOVAL_TEST_RECORD  where the record is written (none: not written)
+//   KOVAL_TEST_ENTRY   the main-menu entry of the screen: 2 (the default) or 4
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "shell/startup.h"
 #include "system/history.h"
 #include "system/system_record.h"
+#include "freqresp/freq_screen.h"
 #include "timeresp/time_screen.h"
 #include "tui/main_state.h"
 
@@ -103,8 +106,14 @@ int main(int argc, char** argv) {
   work_system = current_system;
   system_normalise();
   current_system = work_system;
-  main_choice = 2;
-  time_screen();
+  const char* entry = std::getenv("KOVAL_TEST_ENTRY");
+  main_choice = static_cast<uint8_t>(entry ? std::atoi(entry) : 2);
+  if (main_choice == 4) {
+    freq_screen();
+  } else {
+    main_choice = 2;
+    time_screen();
+  }
   if (const char* path = std::getenv("KOVAL_TEST_RECORD")) record_write(path);
   pc::exit_program(0);
 }

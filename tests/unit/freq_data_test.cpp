@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -274,9 +275,24 @@ TEST(FreqResponseBuild, DiscreteSystemOnTheUnitCircle) {
   ASSERT_TRUE(freq_response_build(g, range(0.05, M_PI), d));
   EXPECT_NEAR(d.nyquist_curve.points[100].x, -1.0 / 3, 1e-6);
   const double top = kDb * std::log(0.5 / std::sqrt(1.25 - std::cos(0.05)));
-  // No asymptotes: the span of 9.5 dB is the curve's own, widened to 10 dB.
+  // No asymptotes: the span of 9.5 dB is the curve's own. It gets 2 dB of headroom,
+  // and its bottom stays at the curve's lowest point, 8.6859·ln(1/3) = -9.5424 dB,
+  // which a 10 dB span from the new top (top - 8) would cut off.
   EXPECT_NEAR(d.limits.amp_max, top + 2, 1e-4);
-  EXPECT_NEAR(d.limits.amp_min, top - 8, 1e-4);
+  EXPECT_NEAR(d.limits.amp_min, kDb * std::log(1.0 / 3), 1e-4);
+}
+
+TEST(FreqResponseBuild, PoleOnTheAxisStaysOutOfTheLimits) {
+  // 1/(s²+1) from 1 rad/s: the first sample lands on the pole, where the evaluation
+  // gives some 1e30. The limits come from the others; the next sample is at
+  // r = 10^(1/99), where G = 1/(1 - r²) = -20.998 (26.44 dB).
+  FreqData d;
+  const SystemRecord g = system_from_roots({{0, 1}, {0, -1}}, {}, 1);
+  ASSERT_TRUE(freq_response_build(g, range(1, 10), d));
+  const double r = std::pow(10.0, 1.0 / 99);
+  EXPECT_NEAR(d.limits.amp_max, kDb * std::log(1 / (r * r - 1)), 1e-3);
+  EXPECT_NEAR(d.limits.re_min, 1 / (1 - r * r), 1e-3);
+  EXPECT_GT(d.amplitude_curve.points[1].y, 500);  // the curve itself still rises there
 }
 
 TEST(FreqResponseBuild, ZeroOnTheUnitCircleStaysOutOfTheLimits) {
@@ -518,6 +534,24 @@ TEST(FreqCursor, FrequencyFromAPointOfThePlot) {
   EXPECT_NEAR(freq_cursor_from_point(FreqPlot::nichols, -135, kDb * std::log(mag), omega_hi), 1, 1e-2);
   // |G| never reaches +14 dB: the search cannot succeed and the cursor goes to 0.1·ω_hi.
   EXPECT_EQ(freq_cursor_from_point(FreqPlot::nyquist, 5, 0, omega_hi), 0.1 * omega_hi);
+}
+
+TEST(FreqCursor, APointOnOneOfSeveralCrossingsOfItsAmplitude) {
+  // 2 / ((s + 1)(s²/100 + 0.01·s + 1)) is at 0 dB near √3 and twice more around its
+  // resonance at 10 rad/s. A Nyquist point at the first crossing, G(jw) there from the
+  // closed form, gives that w back, not one of the others with the same amplitude.
+  work_system = SystemRecord{};
+  work_system.den = {1, 1.01, 0.02, 0.01};
+  work_system.num = {2};
+  const auto G = [](double w) {
+    const std::complex<double> s(0, w);
+    return 2.0 / ((s + 1.0) * (s * s / 100.0 + 0.01 * s + 1.0));
+  };
+  double a = 1, b = 3;  // |G| falls through 1 in between
+  for (int k = 0; k < 200; ++k) ((std::abs(G(0.5 * (a + b))) > 1) ? a : b) = 0.5 * (a + b);
+  const double w = 0.5 * (a + b);
+  const std::complex<double> p = G(w);
+  EXPECT_NEAR(freq_cursor_from_point(FreqPlot::nyquist, p.real(), p.imag(), 20), w, 2e-3 * w);
 }
 
 }  // namespace

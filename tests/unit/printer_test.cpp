@@ -1,7 +1,10 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "test_env.h"
@@ -53,6 +56,23 @@ TEST_F(PrinterTest, ACommandDestinationGetsTheBytesThroughAPipe) {
   EXPECT_EQ(send(std::string("band\x00\x80", 6)), kReady);
   EXPECT_TRUE(pc::printer_close());  // waits for the command
   EXPECT_EQ(dir.read("piped.prn"), std::string("band\x00\x80", 6));
+}
+
+TEST_F(PrinterTest, WhatTheCommandReportsStaysOffTheProgramsOutput) {
+  // The program's output goes to a file for the while, as a terminal screen would take it.
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int capture = open((dir / "screen.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(capture, STDOUT_FILENO);
+  env.set("KOVAL_PRINTER", ("|cat > '" + (dir / "piped.prn") + "'; echo request id is 7").c_str());
+  send("band");
+  const bool delivered = pc::printer_close();
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  close(capture);
+  EXPECT_TRUE(delivered);
+  EXPECT_EQ(dir.read("piped.prn"), "band");
+  EXPECT_EQ(dir.read("screen.txt"), "");
 }
 
 TEST_F(PrinterTest, AFailingDestinationReportsAnErrorUntilTheJobIsClosed) {
