@@ -135,6 +135,14 @@ double round_significant(double x, int n) {
                              std::pow(10.0L, e - n + 1));
 }
 
+namespace {
+
+// The bottom of a discrete range whose breaks all lie beyond π/T, as a share of π/T
+// rounded to one digit.
+constexpr double kBandFallbackShare = 0.01;
+
+}  // namespace
+
 FreqRange freq_default_range(const SystemRecord& sys) {
   const Breaks b = breaks_of(sys);
   long double lowest = 1, highest = 1;  // a single break at 1 rad/s when there is none
@@ -144,8 +152,12 @@ FreqRange freq_default_range(const SystemRecord& sys) {
   }
   if (sys.discrete) {
     const long double T = sys.sample_time;
-    return FreqRange{round_significant(static_cast<double>(lowest / T), 1) * 0.1,
-                     static_cast<double>(M_PIl / T)};
+    const double top = static_cast<double>(M_PIl / T);
+    const double bottom = round_significant(static_cast<double>(lowest / T), 1) * 0.1;
+    // Roots far outside the unit circle put the lowest break beyond π/T; the range
+    // then reaches two decades below the top instead of running backwards.
+    if (bottom >= top) return FreqRange{round_significant(top, 1) * kBandFallbackShare, top};
+    return FreqRange{bottom, top};
   }
   return FreqRange{round_significant(static_cast<double>(lowest), 1) * 0.1,
                    static_cast<double>(10 * highest)};

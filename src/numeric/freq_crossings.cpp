@@ -12,6 +12,8 @@ using Real = long double;
 // Samples per decade of the band. The frequencies of the poles and zeros are sampled as
 // well, so a narrow resonance is not stepped over.
 constexpr int kSamplesPerDecade = 40;
+// The widest band sampled, as the ratio of its ends.
+constexpr double kWidestBand = 1e12;
 // Narrowing a crossing: at most this many steps, until the bracket is this narrow in ln w.
 constexpr int kMaxNarrowing = 100;
 constexpr Real kNarrowEnough = 1e-13L;
@@ -121,7 +123,9 @@ void add(FreqCrossingList& list, const Sample& s) {
 FreqCrossingList freq_crossings(const FreqSystem& sys, FreqMeasure measure, double target,
                                 double lo, double hi, bool top_counts) {
   FreqCrossingList list;
-  if (!(lo > 0 && hi > lo)) return list;
+  // A band without finite, positive ends (a discrete system without a sampling time)
+  // holds no crossing; nor does one wider than the grid is meant for.
+  if (!(lo > 0 && hi > lo && std::isfinite(hi) && hi / lo <= kWidestBand)) return list;
   const Curve c(sys, measure, target);
   const Real tol = c.tolerance();
   const std::vector<double> w = grid(sys, lo, hi);

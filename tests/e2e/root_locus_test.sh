@@ -101,4 +101,34 @@ table=$(cat "$KOVAL_E2E_WORK/table.txt")
 case "$table" in *"0.5 ± j0.86603   K = 1   w = 1.0472 rad/s"*) pass ;; *) fail "crossing at 60° missing" ;; esac
 case "$table" in *"stable for 0 < K < 1"*) pass ;; *) fail "stable range 0 < K < 1 missing" ;; esac
 golden root_locus_discrete plot
+
+# The cursor on the locus of 1/(s(s + 1)(s + 2)): the cross-hair's point taken at once
+# puts the cursor on the nearest point of a branch; its panel shows K and the pole s,
+# which must satisfy s³ + 3s² + 2s + K = 0; + multiplies K by 1.05.
+run_koval "wait 6000
+$(coeff_system_keys "1 3 2 0" "1")
+$to_screen
+key Enter
+wait 200
+key F4
+wait 100
+key Enter
+wait 100
+dump cursor
+key +
+dump plus
+key Esc Esc Esc Esc
+key A-X"
+check_row cursor 25 1 "+/-Curs Esc-Crosshair"
+panel_k() { sed -n '20p' "$KOVAL_E2E_WORK/$1.txt" | cut -c50- | awk '{ print $3 }'; }
+panel_s() { sed -n '21p' "$KOVAL_E2E_WORK/$1.txt" | cut -c50- | sed 's/-j/ -/; s/+j/ /' | awk '{ print $3, $4 }'; }
+k=$(panel_k cursor)
+read -r re im <<< "$(panel_s cursor)"
+# |s³ + 3s² + 2s + K| relative to |K| + 1, with s = re + j·im.
+residual=$(awk -v k="$k" -v x="$re" -v y="$im" 'BEGIN {
+  r2 = x * x - y * y; i2 = 2 * x * y; r3 = r2 * x - i2 * y; i3 = r2 * y + i2 * x;
+  pr = r3 + 3 * r2 + 2 * x + k; pi = i3 + 3 * i2 + 2 * y;
+  print sqrt(pr * pr + pi * pi) / (k + 1) }')
+check "the cursor's pole is a closed-loop pole" "$(awk -v r="$residual" 'BEGIN { print (r != "" && r < 0.001) ? "yes" : "no: " r }')" yes
+check "+ multiplies K by 1.05" "$(awk -v a="$(panel_k plus)" -v k="$k" 'BEGIN { d = a - 1.05 * k; if (d < 0) d = -d; print (d <= 0.0005 * (1 + k)) ? "yes" : "no: " a " for " k }')" yes
 finish

@@ -61,6 +61,10 @@ TEST(FreqDefaultRange, FromTheBreaks) {
        M_PI / 0.1},
       {"discrete_integrator", system_from_roots({real_root(1)}, {}, 1, true, 0.5), 0.2,
        M_PI / 0.5},
+      // z = 40 is 39 from z = 1: a break at 39 rad/s (T = 1), 40 × 0.1 = 4 > π. The
+      // range then starts two decades below π, rounded: 3 × 0.01.
+      {"discrete_break_beyond_the_band", system_from_roots({real_root(40)}, {}, 1, true, 1),
+       0.03, M_PI},
   };
   for (const Case& c : cases) {
     const FreqRange r = freq_default_range(c.sys);

@@ -141,4 +141,11 @@ TEST(FreqSearch, TheCrossingNearestTheStartIsTheOneRefined) {
   }
 }
 
+TEST(FreqSearch, ADiscreteSystemWithoutSamplingTimeHasNoBand) {
+  // π/T is no frequency for T = 0: nothing is found, and nothing is sampled.
+  const FreqSystem g = discrete({{0.5, 0}}, {}, 0.5, 0);
+  EXPECT_EQ(freq_for_gain(g, -3, 1, 2).status, FreqSearchStatus::not_found);
+  EXPECT_EQ(freq_for_phase(g, -1, 1, 2, 10).status, FreqSearchStatus::not_found);
+}
+
 }  // namespace
