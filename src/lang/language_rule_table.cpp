@@ -26,7 +26,7 @@ std::vector<SlotRef> option_entries(int group, int count) {
 std::vector<SlotRef> used_slots() {
   std::vector<SlotRef> used;
   for (Range r : {Range{1, 24}, {26, 28}, {30, 41}, {43, 43}, {49, 49}, {53, 55}, {57, 58},
-                  {60, 60}, {62, 64}, {73, 78}, {81, 81}, {84, 85}, {86, 100}, {101, 106}, {108, 117},
+                  {60, 60}, {62, 64}, {73, 78}, {81, 81}, {84, 85}, {86, 100}, {101, 117},
                   {120, 122}, {126, 131}, {132, 132}}) {
     add_range(used, slot_a, r);
   }
@@ -98,6 +98,7 @@ std::vector<FitRule> fits() {
       {slot_a(81), 7, "the label after \"Esc\" in the plot options menu"},
       {slot_a(102), 45, "the bottom frame of the help window"},
       {slot_a(103), 7, "the F1 label, before the next key item"},
+      {slot_a(107), 8, "the value column of the time table"},
       {slot_a(108), 22, "the heading of the quick-edit factor grid"},
       {slot_a(109), 14, "the name label left of the quick-edit name cell"},
       {slot_a(112), 5, "a key caption"},
