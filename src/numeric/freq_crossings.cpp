@@ -27,20 +27,28 @@ struct Sample {
   double w;
   Real lw;  // ln w
   Real f;   // measure - target
-  FreqEvalResult at;
 };
 
 class Curve {
  public:
   Curve(const FreqSystem& s, FreqMeasure m, Real target) : s_(s), m_(m), target_(target) {}
+  // The measure at w, as freq_eval gives it, without the part the other measure needs.
   Sample at(double w) const {
     Sample x;
     x.w = w;
     x.lw = std::log(Real(w));
-    x.at = freq_eval(s_, w);
-    x.f = (m_ == FreqMeasure::gain_db ? Real(gain_db(x.at.mag)) : Real(x.at.phase)) - target_;
+    Complex G{0, 0};
+    const bool has_value = s_.discrete
+        ? (tf_value_unit_circle(s_.poles, s_.zeros, s_.pole_count, s_.zero_count, s_.gain, w,
+                                s_.sample_time, G), true)
+        : tf_value_poly(s_.den, s_.num, Complex{0.0, w}, G);
+    if (m_ == FreqMeasure::gain_db)
+      x.f = Real(gain_db(has_value ? cx_abs(G) : 1.0)) - target_;
+    else
+      x.f = Real(cx_phase(G)) - target_;
     return x;
   }
+  FreqCrossing crossing(const Sample& x) const { return {x.w, freq_eval(s_, x.w)}; }
   Sample at_log(Real lw) const { return at(static_cast<double>(std::exp(lw))); }
   Real tolerance() const { return m_ == FreqMeasure::gain_db ? kGainOnTarget : kPhaseOnTarget; }
 
@@ -114,8 +122,8 @@ Sample nearest_between(const Curve& c, Real a, Real b) {
 
 bool same_side(Real a, Real b) { return (a < 0) == (b < 0) && a != 0 && b != 0; }
 
-void add(FreqCrossingList& list, const Sample& s) {
-  if (list.count < kMaxFreqCrossings) list.item[list.count++] = {s.w, s.at};
+void add(FreqCrossingList& list, const Curve& c, const Sample& s) {
+  if (list.count < kMaxFreqCrossings) list.item[list.count++] = c.crossing(s);
 }
 
 }  // namespace
@@ -133,22 +141,22 @@ FreqCrossingList freq_crossings(const FreqSystem& sys, FreqMeasure measure, doub
   for (size_t i = 1; i < w.size(); ++i) {
     cur = c.at(w[i]);
     if (prev.f == 0 && i > 1) {
-      add(list, prev);
+      add(list, c, prev);
     } else if (prev.f != 0 && cur.f != 0 && !same_side(prev.f, cur.f)) {
       // A jump across the target (a pole on the axis, the phase turning over) narrows to
       // a point still far from it.
       const Sample x = narrow(c, prev, cur);
-      if (std::fabs(x.f) <= tol) add(list, x);
+      if (std::fabs(x.f) <= tol) add(list, c, x);
     } else if (i > 1 && same_side(before.f, prev.f) && same_side(prev.f, cur.f) &&
                std::fabs(prev.f) <= std::fabs(before.f) && std::fabs(prev.f) <= std::fabs(cur.f) &&
                std::fabs(prev.f) <= kTouchReach * tol) {
       const Sample x = nearest_between(c, before.lw, cur.lw);
-      if (std::fabs(x.f) <= tol) add(list, x);
+      if (std::fabs(x.f) <= tol) add(list, c, x);
     }
     before = prev;
     prev = cur;
   }
   const bool top_already = list.count > 0 && list.item[list.count - 1].w >= hi * (1 - 1e-9);
-  if (top_counts && std::fabs(cur.f) <= tol && !top_already) add(list, cur);
+  if (top_counts && std::fabs(cur.f) <= tol && !top_already) add(list, c, cur);
   return list;
 }
