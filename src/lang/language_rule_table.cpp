@@ -30,8 +30,9 @@ std::vector<SlotRef> used_slots() {
                   {120, 122}, {126, 131}, {132, 132}}) {
     add_range(used, slot_a, r);
   }
-  for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {118, 118},
-                  {120, 120}, {123, 133}, {138, 151}, {152, 156}, {157, 168}, {169, 170}}) {
+  for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {94, 95},
+                  {118, 118}, {120, 120}, {123, 133}, {138, 151}, {152, 156}, {157, 168},
+                  {169, 170}}) {
     add_range(used, slot_b, r);
   }
   // The frequency screen's messages for a pole on the frequency axis and a refused
@@ -124,6 +125,8 @@ std::vector<FitRule> fits() {
       {slot_b(19), 79, "one screen row"},
       {slot_b(20), 75, "the message box"},
       {slot_b(21), 75, "the message box"},
+      {slot_b(94), 75, "the message box of the feedback screen"},
+      {slot_b(95), 79, "one screen row"},
       {slot_b(22), 51, "the bottom row of the system summary"},
       {slot_b(23), 32, "the title screen from column 49"},
       {slot_b(24), 42, "the title screen from column 39"},

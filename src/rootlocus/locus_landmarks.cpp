@@ -259,6 +259,12 @@ LocusLandmarks locus_landmarks(const CoeffList& den, uint8_t n, const CoeffList&
   l.pole_count = n;
   l.zero_count = m;
   const LongPoly d = long_of(den, n), nu = long_of(num, m);
+  // With a zero numerator den + K·num is den for every K: the poles never move, so there
+  // are no branches to have asymptotes, break points, crossings or angles.
+  if (std::all_of(num.begin(), num.begin() + m + 1, [](double c) { return c == 0; })) {
+    stable_ranges(l, den, n, num, m, discrete);
+    return l;
+  }
   asymptotes(l);
   break_points(l, d, nu);
   if (discrete)

@@ -61,7 +61,9 @@ Box landmark_box(const LocusData& d, bool discrete) {
     b.add(l.crossings[i].point.re, -l.crossings[i].point.im);
   }
   if (l.asymptote_count != 0) b.add(l.centroid, 0);
-  if (discrete) {
+  // The unit circle for z; a unit square about the origin where every landmark sits
+  // there (an integrator, a pure gain), so the world has a size to show the branches in.
+  if (discrete || (b.x1 == b.x2 && b.y1 == b.y2)) {
     b.add(-1, -1);
     b.add(1, 1);
   }
@@ -139,6 +141,12 @@ void marker_at(int kind, Complex z) {
 
 void guide_line(double x1, double y1, double x2, double y2) { world_line(x1, y1, x2, y2); }
 
+// A straight line as a curve: it goes into the axes area by itself, as circles do.
+void guide_curve(double x1, double y1, double x2, double y2) {
+  const Complex ends[2] = {{x1, y1}, {x2, y2}};
+  polyline(ends, 2);
+}
+
 void circle_draw(double cx, double cy, double r) {
   Complex z[kCirclePoints + 1];
   for (int i = 0; i <= kCirclePoints; ++i) {
@@ -160,8 +168,8 @@ void damping_grid_draw(bool discrete) {
                                      std::fabs(current_world.y1), std::fabs(current_world.y2)});
     for (double zeta : kZetas) {
       const double c = -zeta * far, s = std::sqrt(1 - zeta * zeta) * far;
-      guide_line(0, 0, c, s);
-      guide_line(0, 0, c, -s);
+      guide_curve(0, 0, c, s);
+      guide_curve(0, 0, c, -s);
     }
     const double step = std::pow(10, std::floor(std::log10(far / 4)));
     for (int k = 1; k <= 8; ++k) {
@@ -196,12 +204,13 @@ void damping_grid_draw(bool discrete) {
 }
 
 void landmarks_draw(const LocusLandmarks& l, bool discrete) {
-  axes_area_select(true);
+  // Curves find the axes area themselves: drawn inside it they would shrink twice.
   if (discrete) {
     plot_color_set(kGuideColor);
     circle_draw(0, 0, 1);
   }
   if (locus_damping_grid) damping_grid_draw(discrete);
+  axes_area_select(true);
   // Asymptotes: dotted lines from the centroid out of the world.
   plot_color_set(kGuideColor);
   plot_line_style_set(kStyleDotted);

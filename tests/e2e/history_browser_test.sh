@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Main-menu entry 7: the current system and the kept ones, PgDn through them, Enter to
 # bring one back, Del to drop one, F2 to save the shown one, F6 to edit the current one.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 W=$KOVAL_E2E_WORK
 
 # Script lines that accept system NAME = 1/(s - POLE) in the open input menu: Bode gain

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main menu: its screen, moving and choosing, clicks, help, the options box, the
 # F9 / Shift+F9 cycle through the screens, and the ways out.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 entry_row() { echo $((2 * $1 + 1)); }
 
@@ -143,12 +144,10 @@ check_row captioned 25 1 "Mar  7 1996"
 check_row again 19 70 "$(printf '%-4s' "$(caption 3 2)")"
 check_row again 17 70 "$(printf '%-4s' "$(caption 1 2)")"
 
-# --- F9 and Shift+F9 through the screens -------------------------------------------
+# --- the screens and the ways back ---------------------------------------------------
 run_koval '
 wait 5000
-key c
-dump s5
-key S-F9
+key f
 dump s4
 key Esc
 dump left4
@@ -156,16 +155,14 @@ key Up Enter
 dump s3
 key Esc Down Enter
 dump f4
-key Esc Down Enter
-dump f5
 key F10
 dump menu
+key c
+dump s5
+key Esc
+dump left5
 key A-X'
 check "cycle status" "$RUN_STATUS" 0
-for d in s5:5 f5:5; do
-  t=$(lang_text "M1.${d#*:}")
-  check_row "${d%:*}" 1 "$(centred_col "$t")" "$t"
-done
 # Entry 3 is the root-locus screen, on its own menu.
 check_row s3 6 21 "$(lang_text M12.1)"
 # Entry 4 has a menu of its own, which Esc leaves for the main menu at entry 4.
@@ -173,6 +170,10 @@ check_row s4 3 1 "$(lang_text B70)"
 check_row f4 3 1 "$(lang_text B70)"
 check "Esc back to entry 4" "$(selected_entry left4)" 4
 check "F10 back to entry 1" "$(selected_entry menu)" 1
+# Entry 5 is the feedback loop: its diagram, and Esc at its first input leads back to
+# the main menu at entry 5.
+check_row s5 3 3 "─────O─────┤"
+check "Esc back to entry 5" "$(selected_entry left5)" 5
 
 # --- leaving -------------------------------------------------------------------------
 run_koval '

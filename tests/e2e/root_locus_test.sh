@@ -2,7 +2,8 @@
 # The root-locus screen (main-menu entry 3): the landmark table, the closed-loop poles
 # for a typed gain, the cursor's read-out, the closed loop adopted, and the plots of a
 # continuous and a discrete locus, checked against values worked out by hand.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 printf '9 2 VGA 640 x 480' > "$KOVAL_E2E_WORK/BGI.SEL"
 export KOVAL_COUNTRY=44 KOVAL_MOUSE=off
 to_screen='key Down Down Enter'
@@ -131,4 +132,33 @@ residual=$(awk -v k="$k" -v x="$re" -v y="$im" 'BEGIN {
   print sqrt(pr * pr + pi * pi) / (k + 1) }')
 check "the cursor's pole is a closed-loop pole" "$(awk -v r="$residual" 'BEGIN { print (r != "" && r < 0.001) ? "yes" : "no: " r }')" yes
 check "+ multiplies K by 1.05" "$(awk -v a="$(panel_k plus)" -v k="$k" 'BEGIN { d = a - 1.05 * k; if (d < 0) d = -d; print (d <= 0.0005 * (1 + k)) ? "yes" : "no: " a " for " k }')" yes
+# 1/s²: both poles at the origin, the branches ±j√K on the imaginary axis. Every
+# landmark sits at 0, so the plot shows the unit square about it (Re and Im from about
+# -1 to 1), not a world too small to read.
+run_koval "wait 6000
+$(coeff_system_keys "1 0 0" "1")
+$to_screen
+key Enter
+wait 200
+dump plot
+key Esc Esc
+key A-X"
+check "integrators status" "$RUN_STATUS" 0
+golden root_locus_double_integrator plot
+
+# 0/(s² + 2s + 2): den + K·0 = den for every K, so nothing leaves the poles −1 ± j:
+# no asymptotes and no departure angles, stable for every K.
+run_koval "wait 6000
+$(coeff_system_keys "1 2 2" "0")
+$to_screen
+key Down Enter
+dump table
+key Esc Esc
+key A-X"
+check_row table 3 1 "Open-loop poles (x): -1 - j1,  -1 + j1"
+check_row table 7 1 "   none"
+check_row table 9 1 "   none"
+check_row table 11 1 "   none"
+check_row table 13 1 "The closed loop is stable for 0 < K"
+case "$(cat "$KOVAL_E2E_WORK/table.txt")" in *"°"*) fail "angles for a gain of zero" ;; *) pass ;; esac
 finish

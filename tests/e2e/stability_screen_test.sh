@@ -2,7 +2,8 @@
 # The stability screen (main-menu entry 6) on systems typed in the coefficient form:
 # Routh arrays with both special cases, a Jury table, the closed loop for a typed gain
 # and the stable range of the gain, checked against the arrays worked out by hand.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 export KOVAL_COUNTRY=44 KOVAL_MOUSE=off
 
 # The stability screen from the main menu (entry 6 is five entries below entry 1).

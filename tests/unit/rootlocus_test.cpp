@@ -237,6 +237,32 @@ TEST(RootLocusEdges, FiniteForEverySystem) {
   }
 }
 
+TEST(RootLocusEdges, ZeroGainLeavesThePolesWhereTheyAre) {
+  // 0/((s + 1)² + 1) and 0/(s(s + 2)): den + K·0 = den for every K, so no branch leaves
+  // a pole: no asymptotes, break points, crossings or angles; the closed loop is as
+  // stable as den, here for every K > 0 (roots −1 ± j and −2, 0 … the second has a pole
+  // at 0 and is stable for no K).
+  struct Case {
+    std::string name;
+    SystemRecord sys;
+    int stable_count;
+  };
+  const std::vector<Case> cases = {
+      {"complex_pair", system_from_roots({{-1, 1}, {-1, -1}}, {}, 0), 1},
+      {"integrator", system_from_roots({{0, 0}, real_root(-2)}, {}, 0), 0},
+      {"discrete", system_from_roots({real_root(0.5), real_root(-0.5)}, {}, 0, true, 1), 1},
+  };
+  for (const Case& c : cases) {
+    const LocusLandmarks l = landmarks_of(c.sys);
+    EXPECT_EQ(l.asymptote_count, 0) << c.name;
+    EXPECT_EQ(l.break_count, 0) << c.name;
+    EXPECT_EQ(l.crossing_count, 0) << c.name;
+    EXPECT_EQ(l.angle_count, 0) << c.name;
+    EXPECT_EQ(l.pole_count, c.sys.pole_count) << c.name;
+    EXPECT_EQ(l.stable_count, c.stable_count) << c.name;
+  }
+}
+
 TEST(RootLocusEdges, DegreeDropIsAStableRangeEnd) {
   // (s + 2)/(s + 1): (1 + K)s + (1 + 2K): stable for K > −0.5 and for K < −1; with
   // K > 0 alone, for every K.
