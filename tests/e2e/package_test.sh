@@ -55,13 +55,13 @@ check "program directory first: its help" "$(cells own/help 6 7 16)" "My own mai
 
 # A plot: fonts and driver from the data folder (the screen's test driver, installed
 # beside koval for this test).
-cp "$KOVAL_BIN_DIR/time_screen_driver" "$W/prefix/bin/"
+cp "$KOVAL_BIN_DIR/screen_driver" "$W/prefix/bin/"
 mkdir -p "$W/plot"
 printf '%s\n' 'key Down Down Down Down Enter' 'type "10"' 'key Enter' 'wait 100' 'dump plot' \
   'key Esc' 'key Esc' 'key Esc' > "$W/plot/script.txt"
-( cd "$W/plot" && KOVAL_TEST_SYSTEM="s K=1 p=-1" KOVAL_TEST_RECORD="$W/plot/record.txt" \
-    KOVAL_FRONTEND=headless KOVAL_SCRIPT="$W/plot/script.txt" KOVAL_DUMP_DIR="$W/plot" \
-    KOVAL_TIMEOUT=30 "$W/prefix/bin/time_screen_driver" > "$W/plot/out.txt" 2>&1 )
+( cd "$W/plot" && KOVAL_TEST_ENTRY=2 KOVAL_TEST_SYSTEM="s K=1 p=-1" \
+    KOVAL_TEST_RECORD="$W/plot/record.txt" KOVAL_FRONTEND=headless KOVAL_SCRIPT="$W/plot/script.txt" KOVAL_DUMP_DIR="$W/plot" \
+    KOVAL_TIMEOUT=30 "$W/prefix/bin/screen_driver" > "$W/plot/out.txt" 2>&1 )
 check "installed plot: exit status" "$?" 0
 check "installed plot: drawn" "$([ -s "$W/plot/plot.png" ] && echo yes)" yes
 
