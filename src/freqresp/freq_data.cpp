@@ -42,7 +42,7 @@ Sample eval_at(const SystemRecord& sys, double omega) {
                  s.degenerate);
   }
   s.mag = mag;
-  s.phase = phase;
+  s.phase = freq_phase(s.G);
   return s;
 }
 
@@ -256,7 +256,7 @@ double freq_cursor_from_point(FreqPlot plot, double x, double y, double omega_hi
   if (plot == FreqPlot::nyquist) {
     const Complex p{x, y};
     target_db = static_cast<double>(db_of(cx_abs(p)));
-    target_phase = cx_phase(p);
+    target_phase = freq_phase(p);
   } else {
     target_db = y;
     target_phase = static_cast<double>(x * kRadPerDeg);

@@ -247,4 +247,14 @@ check "quick edit status" "$RUN_STATUS" 0
 check_row edited 1 10 "Table of the frequency response"
 check_row edited 4 1 "     0.100       0.9975      -0.0499       0.9988       -0.01        -2.9"
 check "edited system kept" "$(field poles)" "1 -2.0000:0.0000"
+# A tiny gain leaves the phase as it is: 1e-9/(s+1) has the phase of 1/(s+1), although
+# its real and imaginary parts are both far below 1e-10. ω = 0.1: -atan 0.1 = -5.7°,
+# 20·log10(1e-9) - 10·log10(1.01) = -180 - 0.043 = -180.04 dB; ω = 10: -atan 10 =
+# -84.3°, -180 - 10·log10(101) = -200.04 dB.
+run_time "s K=1e-9 p=-1" '
+key Enter
+dump tiny_gain
+key Esc Esc'
+check_row tiny_gain 4 1 "     0.100       0.0000       0.0000       0.0000     -180.04        -5.7"
+check_row tiny_gain 22 1 "    10.000       0.0000       0.0000       0.0000     -200.04       -84.3"
 finish
