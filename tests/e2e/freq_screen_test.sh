@@ -169,6 +169,8 @@ key Esc Esc'
 check_row not_below 4 53 "Lowest frequency"
 check_row not_below 5 50 "must be below the highest"
 check_row not_positive 5 50 "must be above 0"
+# The value box's key line: Esc and its label alone on the row, one dash between them.
+check_row not_below 25 1 "    Esc-Close box │ "
 check_row from_half 4 1 "     0.500"
 
 # With the caption line in place of the key line (display options), a table page
