@@ -166,7 +166,7 @@ PlotKeyAction plot_key() {
                     freq_visit.plot, freq_visit.data);
     last_char = kNoChar;
   }
-  return PlotKeyAction::stay;
+  return PlotKeyAction::none;
 }
 
 // The chosen plot until a key leaves it. True when the plot menu comes next (F8, Esc).

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "platform/fixed_text.h"
 #include "tui/help_pager.h"
@@ -40,8 +41,8 @@ struct CallerContext {
 };
 
 void visit_start(const AnalysisScreen& s) {
-  label_f10 = lang_a[26].view();
-  label_f8 = lang_a[27].view();
+  label_f10 = text(TextA::f10_main_menu);
+  label_f8 = text(TextA::esc_menu);
   color_normal();
   pc::clrscr();
   redraw_after_edit = false;

@@ -114,11 +114,19 @@ LoopEnd plot_key_loop(const PlotSession& s) {
     }
     if (leaves_plot(last_key, last_char)) return LoopEnd::leave;
     plot_key_line(s);
+    const NavigationFlags before_wait = navigation_save();
     if (last_char != kBackToCrosshair) result_key_wait(s.keys, s.on_changed);
     if (s.key_action) {
       const PlotKeyAction action = s.key_action();
       if (action == PlotKeyAction::leave) return LoopEnd::leave;
-      if (action == PlotKeyAction::redraw) return LoopEnd::redraw;
+      if (action == PlotKeyAction::taken || action == PlotKeyAction::redraw) {
+        navigation_restore(before_wait);
+        if (action == PlotKeyAction::redraw) return LoopEnd::redraw;
+        // Nothing of the key is left for the loop to act on.
+        last_key = 0;
+        last_char = kNoChar;
+        continue;
+      }
     }
     if (last_key == pc::scan::F1) return LoopEnd::help;
     if (leaves_plot(last_key, last_char) || adopt_saved_system) return LoopEnd::leave;

@@ -9,8 +9,11 @@
 // F4 starts the screen's read-out cursor, F6 edits the system; F8, F9, Shift+F9, Esc and
 // a closed menu leave the plot, as does an edit that replaced the system.
 
-// A key of the screen's own after a wait: stay, draw the plot again, or leave.
-enum class PlotKeyAction { stay, redraw, leave };
+// What a screen made of the key of a wait: not its own (the kit goes on as for any
+// plot), taken with the plot left standing, taken with the plot to be drawn again, or
+// the end of the plot. A taken key does not navigate: the flags the wait moved for it
+// (F9 moves main_choice, say) are put back.
+enum class PlotKeyAction { none, taken, redraw, leave };
 
 struct PlotSession {
   // The picture on the cleared graphics screen.

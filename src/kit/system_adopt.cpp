@@ -1,6 +1,7 @@
 #include "kit/system_adopt.h"
 
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "platform/console.h"
 #include "system/summary.h"
 #include "system/system_accept.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kNameLength = 20;  // what the summary's title row holds
-constexpr int kNameText = 109;   // "Name: "
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void system_adopt_named() {
   system_summary_show(root_form_flag);
   pc::gotoxy(1, 2);
   color_bright();
-  pc::write(lang_a[kNameText].view());
+  pc::write(text(TextA::name_prompt));
   color_normal();
   work_system.name = pc::readln(kNameLength);
   work_system.name_column = static_cast<uint8_t>(centre_column(work_system.name.str()));

@@ -6,6 +6,7 @@
 #include "feedback/feedback_screen.h"
 #include "shell/hidden_credits.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "shell/main_options.h"
 #include "tui/main_state.h"
 #include "shell/startup.h"
@@ -38,8 +39,8 @@ constexpr int kMainMenuCol = 19, kMainMenuRow = 2, kOptionsCol = 47, kOptionsRow
 
 void texts_prepare() {
   color_normal();
-  label_f10 = lang_a[26].view();
-  label_f8 = lang_a[27].view();
+  label_f10 = text(TextA::f10_main_menu);
+  label_f8 = text(TextA::esc_menu);
   menu_count = kMainEntries;
   menu_texts_load(kMainMenu, kMainEntries);
   option_slots_clear();
@@ -58,11 +59,11 @@ void continuous_hint_draw() {
     pc::write(text);
     room -= static_cast<int>(text.size());
   };
-  part(lang_b[153].view());
+  part(text(TextB::discretize_hint));
   color_key_caption();
-  part(lang_a[104].view());
+  part(text(TextA::discretize_hint_key));
   color_key_label();
-  part(lang_a[105].view());
+  part(text(TextA::discretize_hint_end));
 }
 
 // Menu and options box until the menu is left: an entry chosen, help asked for, or
@@ -120,7 +121,7 @@ void main_menu_show() {
   color_bright();
   pc::clrscr();
   pc::gotoxy(17, 1);
-  pc::write(lang_b[25].view());
+  pc::write(text(TextB::main_title));
   color_key_label();
   pc::gotoxy(1, 25);
   pc::clreol();

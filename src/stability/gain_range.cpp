@@ -15,6 +15,8 @@ namespace {
 constexpr double kRealGainTolerance = 1e-6;
 // Newton steps that sharpen each gain against its condition polynomial.
 constexpr int kGainPolish = 6;
+// Two oscillation frequencies closer than this (relative) are one.
+constexpr double kSameFrequency = 1e-6;
 
 int true_degree(const CoeffList& p, int max_degree) {
   int d = max_degree;
@@ -107,35 +109,48 @@ KPolynomial k_polynomial(const CoeffList& den, const CoeffList& num, int n, bool
   return p;
 }
 
-double oscillation_frequency(const CoeffList& c, uint8_t degree, bool discrete, double t) {
+// The frequencies of the auxiliary polynomial's roots on the axis, the lower first: two
+// pairs can reach the boundary at one gain (z⁴ + c at |c| = 1). nu maps a root's
+// imaginary part to rad/s.
+template <typename Map>
+bool auxiliary_frequencies(const RouthArray& a, Map nu, MarginalGain& m) {
+  if (a.zero_row < 0) return false;
+  double low = INFINITY, high = 0;
+  for (int i = 1; i <= a.auxiliary_degree; ++i) {
+    const double w = std::fabs(a.auxiliary_roots[i].im);
+    if (w == 0) continue;
+    low = std::fmin(low, w);
+    high = std::fmax(high, w);
+  }
+  if (high == 0) return false;
+  m.omega = nu(low);
+  if (high - low > kSameFrequency * high) m.omega2 = nu(high);
+  return true;
+}
+
+void oscillation_frequencies(const CoeffList& c, uint8_t degree, bool discrete, double t,
+                             MarginalGain& m) {
   if (discrete) {
     CoeffList q{};
     uint8_t qd = 0;
     bilinear_transform(c, degree, q, qd);
-    const RouthArray a = routh_array(q, qd);
-    double nu = 0;
-    for (int i = 1; a.zero_row >= 0 && i <= a.auxiliary_degree; ++i)
-      nu = std::max(nu, std::fabs(a.auxiliary_roots[i].im));
-    if (nu > 0) return 2 * std::atan(nu) / t;
+    if (auxiliary_frequencies(routh_array(q, qd), [t](double v) { return 2 * std::atan(v) / t; }, m))
+      return;
     RootList roots{};
     uint8_t found = 0;
     bool failed = false;
     poly_roots(c, roots, found, failed);
-    double best = INFINITY, omega = 0;
+    double best = INFINITY;
     for (int i = 1; i <= found; ++i) {
       const double off = std::fabs(std::hypot(roots[i].re, roots[i].im) - 1);
       if (off < best) {
         best = off;
-        omega = std::fabs(std::atan2(roots[i].im, roots[i].re)) / t;
+        m.omega = std::fabs(std::atan2(roots[i].im, roots[i].re)) / t;
       }
     }
-    return omega;
+    return;
   }
-  const RouthArray a = routh_array(c, degree);
-  double omega = 0;
-  for (int i = 1; a.zero_row >= 0 && i <= a.auxiliary_degree; ++i)
-    omega = std::max(omega, std::fabs(a.auxiliary_roots[i].im));
-  if (omega > 0) return omega;
+  if (auxiliary_frequencies(routh_array(c, degree), [](double w) { return w; }, m)) return;
   RootList roots{};
   uint8_t found = 0;
   bool failed = false;
@@ -144,9 +159,8 @@ double oscillation_frequency(const CoeffList& c, uint8_t degree, bool discrete, 
   for (int i = 1; i <= found; ++i)
     if (std::fabs(roots[i].re) < best) {
       best = std::fabs(roots[i].re);
-      omega = std::fabs(roots[i].im);
+      m.omega = std::fabs(roots[i].im);
     }
-  return omega;
 }
 
 MarginalGain classify(const CoeffList& den, uint8_t den_degree, const CoeffList& num,
@@ -173,7 +187,7 @@ MarginalGain classify(const CoeffList& den, uint8_t den_degree, const CoeffList&
     m.kind = MarginKind::alternating;
     m.omega = M_PI / t;
   } else {
-    m.omega = oscillation_frequency(closed, degree, discrete, t);
+    oscillation_frequencies(closed, degree, discrete, t, m);
   }
   return m;
 }

@@ -26,7 +26,8 @@ enum class MarginKind : uint8_t {
 
 struct MarginalGain {
   double k = 0;
-  double omega = 0;  // rad/s (rad per sample time for z)
+  double omega = 0;   // rad/s (rad per sample time for z)
+  double omega2 = 0;  // a second, higher frequency where two pairs reach the boundary
   MarginKind kind = MarginKind::oscillation;
 };
 

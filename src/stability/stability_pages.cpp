@@ -65,7 +65,9 @@ int table_draw(const Table& t) {
     pc::write(std::string(1, kV) + centred(label, kLabelWidth));
     for (int c = 0; c < t.columns; ++c) {
       pc::write(std::string(1, kV));
-      if (c == 0 && bright_first) color_bright();
+      // The title preset: bright on a monochrome display too, where the bright preset
+      // is the normal one and the first column would not stand out.
+      if (c == 0 && bright_first) color_title();
       pc::write(centred(c < static_cast<int>(cells.size()) ? cells[c] : "", t.cell_width));
       color_normal();
     }
@@ -216,7 +218,7 @@ void jury_page(const std::string& title, const CoeffList& p, int degree, const J
   for (int i = 0; i < t.condition_count; ++i) {
     line_at(row, conditions[i]);
     pc::gotoxy(40, row++);
-    if (!t.condition_met[i]) color_bright();
+    if (!t.condition_met[i]) color_title();  // a failed condition stands out in mono too
     pc::write(t.condition_met[i] ? kHolds : kFails);
     color_normal();
   }
@@ -283,7 +285,9 @@ void gain_range_page(const CoeffList& den, int den_degree, const CoeffList& num,
     std::string text = std::string(lang_a[stability_slot::kMarginalGain].view()) + " " + stability_number(m.k) + ":  ";
     switch (m.kind) {
       case MarginKind::oscillation:
-        text += std::string(lang_a[stability_slot::kOscillation].view()) + " " + stability_number(m.omega) + " rad/s";
+        text += std::string(lang_a[stability_slot::kOscillation].view()) + " " + stability_number(m.omega);
+        if (m.omega2 > 0) text += ", " + stability_number(m.omega2);
+        text += " rad/s";
         break;
       case MarginKind::at_rest:
         text += lang_a[discrete ? stability_slot::kRootAtOneZ : stability_slot::kRootAtZeroS].view();

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "system/file_dialogs.h"
 #include "tui/main_state.h"
 #include "system/pz_add.h"
@@ -33,7 +34,7 @@ void menu_screen_run() {
   pc::clrscr();
   key_line_short();
   pc::gotoxy(kTitleColumn, 1);
-  pc::write(lang_b[34].view());
+  pc::write(text(TextB::input_menu_title));
   menu_col = kMenuColumn;
   menu_row = kMenuRow;
   menu_texts_load(kMenuTexts, kEntries);
@@ -44,13 +45,13 @@ void menu_screen_run() {
 void entry_run(uint8_t entry) {
   switch (entry) {
     case 1:
-      pz_form_edit(gain_form_flag, root_form_flag, lang_b[29].view());
+      pz_form_edit(gain_form_flag, root_form_flag, text(TextB::zero_count_limit));
       break;
     case 2:
-      coeff_form_edit(lang_b[30].view());
+      coeff_form_edit(text(TextB::numerator_next));
       break;
     case 3:
-      factor_form_edit(gain_form_flag, lang_b[30].view());
+      factor_form_edit(gain_form_flag, text(TextB::numerator_next));
       break;
     case 4:
       system_load_dialog();
@@ -73,8 +74,8 @@ void entry_run(uint8_t entry) {
 void input_menu_init() { input_menu_choice = 1; }
 
 void input_menu() {
-  label_f10 = lang_a[26].view();
-  label_f8 = lang_a[27].view();
+  label_f10 = text(TextA::f10_main_menu);
+  label_f8 = text(TextA::esc_menu);
   input_menu_choice = 1;
   help_topic = "INPUTHLP";
   help_section = 0;

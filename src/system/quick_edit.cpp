@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "system/quick_edit_parts.h"
 #include "system/quick_window.h"
@@ -74,7 +75,7 @@ void quick_key_line_draw() {
   color_key_label();
   pc::write(label_esc_short.view());
   pc::write(" \xB3 ");
-  pc::write(lang_b[43].view().substr(0, 68));
+  pc::write(text(TextB::quick_edit_keys).substr(0, 68));
   quick_key_line_zone();
 }
 

@@ -1,11 +1,11 @@
 #include "system/save_name.h"
 
 #include "platform/ascii.h"
+#include "system/system_file.h"
 
 namespace {
 
 constexpr std::string_view kNotInNames = "/\\*?\"<>|:";
-constexpr size_t kMaxHostName = 255;  // bytes in one host file name
 constexpr std::string_view kExtension = ".DFL";
 
 bool storable(char c) {
@@ -24,5 +24,6 @@ std::string save_name_from(std::string_view typed) {
     name += pc::ascii_upper(c);
   }
   name += kExtension;
-  return name.size() <= kMaxHostName ? name : std::string();
+  // Cut short, the name would lose its extension: the file would not be listed.
+  return name.size() <= kSystemFileNameChars ? name : std::string();
 }

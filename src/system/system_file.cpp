@@ -11,7 +11,6 @@ constexpr int kRealWidth = 23;       // sign, digit, point, 14 decimals, E, sign
 constexpr size_t kNameChars = 20;    // the record's name capacity
 constexpr size_t kDomainChars = 5;   // "FALSE" is the longest domain word
 constexpr long kMaxRoots = 5;        // capacity of the root lists
-constexpr size_t kFileNameChars = 40;
 
 std::string real_text(double x) { return pc::format_scientific(x, kRealWidth); }
 
@@ -80,7 +79,7 @@ void system_file_write(pc::TextFile& f) {
 
 void system_file_save(std::string_view file_name, bool& failed) {
   pc::TextFile f;
-  f.assign(file_name.substr(0, kFileNameChars));
+  f.assign(file_name.substr(0, kSystemFileNameChars));
   f.rewrite_replacing();
   system_file_write(f);
   failed = f.io_result() != 0;
@@ -89,7 +88,7 @@ void system_file_save(std::string_view file_name, bool& failed) {
 void system_file_read(std::string_view file_name, bool& failed) {
   SystemRecord& s = work_system;
   pc::TextFile f;
-  f.assign(file_name.substr(0, kFileNameChars));
+  f.assign(file_name.substr(0, kSystemFileNameChars));
   f.reset();
   s.poles = RootList{};
   s.zeros = RootList{};

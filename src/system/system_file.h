@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 #include "platform/files.h"
@@ -6,6 +7,9 @@
 // System files: a system record as lines of text ended by CR LF (name, TRUE or FALSE,
 // the two counts, poles, zeros, den and num in ascending powers, then the four gains),
 // every real in the 23-character scientific form so that 15 significant digits survive.
+
+// The longest file name the file routines take: a longer one would be cut short.
+constexpr size_t kSystemFileNameChars = 40;
 
 // Writes work_system to f, which is open for writing, and closes it; an error is left
 // pending on f.

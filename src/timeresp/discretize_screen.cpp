@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "platform/text_cat.h"
 #include "system/root_failure.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-// Language text that says why a transform without a pole at z = 1 is not adopted.
-constexpr int kNotAStepResponseText = 124;
 constexpr int kZeroColumn = 41, kListTopRow = 6;
 constexpr int kSampleTimeWidth = 6, kSampleTimeDecimals = 4;
 
@@ -53,7 +52,7 @@ void key_line_draw() {
   color_key_caption();
   pc::write("Esc");
   color_key_label();
-  pc::write(lang_a[2].view());
+  pc::write(text(TextA::esc_back));
   click_zone_set(2, 20, 25, 8, ZoneKey{kKeyEsc, pc::scan::Esc});
   key_item_draw(false, 3, 35, 8, "F1", pc::scan::F1, label_f1.view());
   key_item_draw(false, 10, 70, 10, "Alt+X", kScanAltX, "-Exit");
@@ -63,7 +62,7 @@ void key_line_draw() {
 void poles_write(const SampledResponse& s, int complex_count) {
   pc::gotoxy(1, 5);
   color_bright();
-  pc::writeln(lang_a[8].view());
+  pc::writeln(text(TextA::poles_heading));
   color_normal();
   for (int j = 1; j <= s.pole_count; ++j) {
     pc::gotoxy(1, kListTopRow + j - 1);
@@ -76,7 +75,7 @@ void poles_write(const SampledResponse& s, int complex_count) {
 void numerator_write(const SampledResponse& s) {
   pc::gotoxy(1, 15);
   color_bright();
-  pc::write(lang_a[24].view());
+  pc::write(text(TextA::numerator_heading));
   color_normal();
   int d = 4;
   while (d > 0 && std::fabs(s.num[d]) < kCoeffVanish) --d;
@@ -92,7 +91,7 @@ void numerator_write(const SampledResponse& s) {
 void zeros_and_gains_write(const SampledResponse& s) {
   pc::gotoxy(kZeroColumn, 5);
   color_bright();
-  pc::writeln(lang_a[9].view());
+  pc::writeln(text(TextA::zeros_heading));
   color_normal();
   for (int i = 1; i <= s.zero_count; ++i) {
     pc::gotoxy(kZeroColumn, i + 5);
@@ -111,7 +110,7 @@ void zeros_and_gains_write(const SampledResponse& s) {
 bool adoption_asked() {
   pc::gotoxy(1, 23);
   color_bright();
-  pc::write(lang_b[66].view());
+  pc::write(text(TextB::adopt_discrete));
   color_normal();
   const int col = pc::wherex(), row = pc::wherey();
   click_zone_set(8, col - 4, row, 1, ZoneKey{'Y', pc::key_for_char('Y').scan});
@@ -128,7 +127,7 @@ void adopt(const SampledResponse& s, double T) {
   if (!step_equivalent(s, T, work_system)) {
     pc::gotoxy(1, 23);
     color_bright();
-    pc::write(lang_b[kNotAStepResponseText].view());
+    pc::write(text(TextB::not_a_step_response));
     color_normal();
     return;
   }
@@ -148,7 +147,7 @@ bool time_discretize() {
   bool shown = false;
   pc::gotoxy(5, 3);
   color_bright();
-  pc::write(lang_b[65].view());
+  pc::write(text(TextB::sample_time_prompt));
   color_normal();
   // T = 0 would put every z-pole at 1 and leave a zero numerator: nothing a user could
   // adopt in place of the system, so it is asked for again. A negative T counts as |T|.
@@ -182,7 +181,7 @@ bool time_discretize() {
 bool time_discretize_entry() {
   help_section = 7;
   edit_allowed = false;
-  screen_title_write(23, 1, lang_b[64].view());
+  screen_title_write(23, 1, text(TextB::discretize_title));
   key_line_draw();
   const bool shown = time_discretize();
   click_zones_clear();

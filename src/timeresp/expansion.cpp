@@ -244,20 +244,27 @@ void discrete_prepare(ResponseExpansion& ex, double t_max) {
   for (int i = 1; i <= ex.complex_count; ++i) {
     const double rho = cx_abs(ex.poles[i]);
     ex.negative[i] = false;
-    ex.at_origin[i] = rho < kOriginPoleRadius;
+    ex.at_origin[i] = pole_at_origin(rho);
     ex.log_mag[i] = ex.at_origin[i] ? 0 : static_cast<double>(std::log(static_cast<long double>(rho)));
     ex.angle[i] = cx_arg(ex.poles[i]);
   }
   for (int i = ex.complex_count + 1; i <= ex.complex_count + ex.group_count; ++i) {
     const long double p = ex.real_poles[i];
     ex.negative[i] = p < 0;
-    ex.at_origin[i] = std::fabs(p) < kOriginPoleRadius;
+    ex.at_origin[i] = pole_at_origin(static_cast<double>(std::fabs(p)));
     ex.log_mag[i] = ex.at_origin[i] ? 0 : static_cast<double>(std::log(std::fabs(p)));
     ex.angle[i] = 0;
   }
 }
 
 void discrete_prepare(double t_max) { discrete_prepare(response_expansion, t_max); }
+
+bool pole_at_origin(double magnitude) { return magnitude < kOriginPoleRadius; }
+
+SamplePowers sample_powers(const RealTerms& r, long double p) {
+  return {(r[2] - 0.5L * r[3] / p + r[4] / (3 * p * p)) / p, (r[3] - r[4] / p) / (2 * p * p),
+          r[4] / (6 * p * p * p)};
+}
 
 double response_at_sample(const ResponseExpansion& ex, int16_t k) {
   const long double kk = k;
@@ -288,13 +295,8 @@ double response_at_sample(const ResponseExpansion& ex, int16_t k) {
     // Absent terms add nothing, even where g is infinite (0·∞ would be NaN).
     if (r[1] != 0) x += r[1] * g;
     if (r[2] == 0 && r[3] == 0 && r[4] == 0) continue;
-    // Coefficients of k, k² and k³ in the inverse transform of
-    // r2·z/(z-p)² + r3·z/(z-p)³ + r4·z/(z-p)⁴, divided by p^k.
-    const long double p = ex.real_poles[i];
-    const long double A1 = (r[2] - 0.5L * r[3] / p + r[4] / (3 * p * p)) / p;
-    const long double A2 = (r[3] - r[4] / p) / (2 * p * p);
-    const long double A3 = r[4] / (6 * p * p * p);
-    x += (A1 * kk + A2 * kk * kk + A3 * kk * kk * kk) * g;
+    const SamplePowers a = sample_powers(r, ex.real_poles[i]);
+    x += (a.a1 * kk + a.a2 * kk * kk + a.a3 * kk * kk * kk) * g;
   }
   return static_cast<double>(x);
 }

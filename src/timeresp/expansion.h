@@ -88,6 +88,17 @@ int16_t sample_of_time(double t, double T);
 void discrete_prepare(ResponseExpansion& ex, double t_max);
 void discrete_prepare(double t_max);
 
+// A discrete pole this close to z = 0 counts as the pole at the origin, for the
+// evaluation and the formula alike.
+bool pole_at_origin(double magnitude);
+
+// The terms r2·z/(z-p)² + r3·z/(z-p)³ + r4·z/(z-p)⁴ of a repeated discrete pole p ≠ 0
+// have the inverse transform (a1·k + a2·k² + a3·k³)·p^k.
+struct SamplePowers {
+  long double a1 = 0, a2 = 0, a3 = 0;
+};
+SamplePowers sample_powers(const RealTerms& r, long double p);
+
 // x(k) = x at time k·T of a discrete system; needs discrete_prepare first.
 double response_at_sample(const ResponseExpansion& ex, int16_t k);
 double response_at_sample(int16_t k);

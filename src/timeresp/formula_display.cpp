@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "platform/text_cat.h"
 #include "timeresp/expansion.h"
 #include "timeresp/time_entries.h"
@@ -59,7 +60,7 @@ const char* sign_of(double x) { return x < 0 ? "-" : "+"; }
 const char* pole_sign(double p) { return p > 0 ? "-" : "+"; }
 
 void pf_title() {
-  screen_title_write(18, 1, response_expansion.discrete ? lang_b[123].view() : lang_b[55].view());
+  screen_title_write(18, 1, response_expansion.discrete ? text(TextB::fractions_title_discrete) : text(TextB::fractions_title));
 }
 
 // The rest of the fractions on a page of their own.
@@ -67,12 +68,12 @@ void page_turn() {
   if (ms_present) {
     pc::gotoxy(1, 25);
     color_key_label();
-    pc::write(lang_b[56].view());
+    pc::write(text(TextB::next_page));
     color_normal();
   }
   key_or_click_take();
   pf_title();
-  put(1, 2, lang_a[32].str());
+  put(1, 2, std::string(text(TextA::fractions_continued)));
 }
 
 // 2·Re R·(v - σ)/((v - σ)² + ω²) - 2·Im R·ω/((v - σ)² + ω²) on rows 3i to 3i + 3.
@@ -153,13 +154,11 @@ void power_coefficients(const ResponseExpansion& ex, int i, bool at_origin, doub
   } else {
     // The coefficients of k, k² and k³ (as the response at a sample has them) over
     // T, T² and T³.
-    const long double p = ex.real_poles[i], T = ex.sample_time;
-    const long double A1 = (r[2] - 0.5L * r[3] / p + r[4] / (3 * p * p)) / p;
-    const long double A2 = (r[3] - r[4] / p) / (2 * p * p);
-    const long double A3 = r[4] / (6 * p * p * p);
-    W[2] = static_cast<double>(A1 / T);
-    W[3] = static_cast<double>(A2 / (T * T));
-    W[4] = static_cast<double>(A3 / (T * T * T));
+    const SamplePowers a = sample_powers(r, ex.real_poles[i]);
+    const long double T = ex.sample_time;
+    W[2] = static_cast<double>(a.a1 / T);
+    W[3] = static_cast<double>(a.a2 / (T * T));
+    W[4] = static_cast<double>(a.a3 / (T * T * T));
   }
 }
 
@@ -170,7 +169,7 @@ std::string real_term(int i, std::vector<Exponent>& exponents) {
   const double p = ex.real_poles[i];
   const RealTerms& r = ex.real_terms[i];
   const double T = ex.sample_time;
-  const bool at_origin = ex.discrete && std::fabs(p) <= kOriginPoleRadius;
+  const bool at_origin = ex.discrete && pole_at_origin(std::fabs(p));
   double W[5];
   power_coefficients(ex, i, at_origin, W);
   const double sigma = !ex.discrete ? p : (at_origin ? 0 : std::log(std::fabs(p)) / T);
@@ -234,7 +233,7 @@ void time_formula_show() {
   last_display = 3;
   const ResponseExpansion& ex = response_expansion;
   const int nc = ex.complex_count, rows = ex.complex_count + ex.group_count;
-  screen_title_write(18, 1, lang_b[57].view());
+  screen_title_write(18, 1, text(TextB::formula_title));
   put(1, 4, "x(t)  =  {");
   struct Line {
     std::string text;

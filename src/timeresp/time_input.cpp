@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "platform/console.h"
 #include "platform/fixed_text.h"
 #include "platform/keyboard.h"
@@ -32,7 +33,6 @@ FixedText<55> g_form_title, g_pole_prompt, g_zero_prompt;
 bool g_five_pole_note = false;
 // The input applied is one typed in entry 1, not the default step.
 bool g_typed_input = false;
-constexpr int kTypedInputText = 130;
 
 void input_merge(const InputSignal& u) {
   pz_merge(u.poles, u.zeros, u.pole_count, u.zero_count, u.rl_factor, u.bode_factor,
@@ -47,17 +47,17 @@ void input_status_write() {
   color_title();
   if (g_five_pole_note) {
     pc::write("  5");
-    pc::write(lang_b[54].view());
+    pc::write(text(TextB::input_no_room));
   } else {
-    pc::write(lang_b[g_typed_input ? kTypedInputText : 52].view());
+    pc::write(text(g_typed_input ? TextB::input_is_typed : TextB::input_is_step));
   }
   color_normal();
 }
 
 void input_step_apply() {
-  g_form_title = lang_b[49].view();
-  g_pole_prompt = lang_b[50].view();
-  g_zero_prompt = lang_b[51].view();
+  g_form_title = text(TextB::input_form_title);
+  g_pole_prompt = text(TextB::input_poles_prompt);
+  g_zero_prompt = text(TextB::input_zeros_prompt);
   work_system = current_system;
   input_applied = false;
   input_signal = InputSignal{};
@@ -89,12 +89,12 @@ bool properness_check() {
   color_key_label();
   pc::clrscr();
   pc::gotoxy(1, 4);
-  pc::write(lang_b[156].view());
+  pc::write(text(TextB::improper_transform));
   pc::gotoxy(30, 6);
   color_key_caption();
   pc::write(" OK ");
   color_key_label();
-  pc::write(lang_a[64].view());
+  pc::write(text(TextA::ok_continue));
   click_zone_set(10, 30, 8 + 6 - 1, 4, ZoneKey{kKeyEnter, pc::scan::Enter});
   wait_enter();
   click_zones_clear();

@@ -19,6 +19,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "system/quick_edit.h"
 #include "system/system_record.h"
@@ -47,7 +48,7 @@ constexpr int kStar = 7, kCircle = 8;
 // The value axis reaches this much beyond the largest value.
 constexpr double kValueHeadroom = 1.05;
 // The note that replaces a plot that cannot be drawn, below the computing text.
-constexpr int kUndrawableText = 132, kUndrawableRow = 15;
+constexpr int kUndrawableRow = 15;
 
 // World 1 from the plotted points: the time axis spans them exactly, the value axis
 // gets headroom above, and larger values plot higher. A flat set (a response with one
@@ -80,9 +81,9 @@ void undrawable_note() {
   pc::gotoxy(1, kUndrawableRow);
   pc::clreol();
   color_bright();
-  pc::write(lang_b[kUndrawableText].view());
+  pc::write(text(TextB::plot_undrawable));
   pc::gotoxy(1, kUndrawableRow + 2);
-  pc::write(lang_b[10].view());
+  pc::write(text(TextB::press_any_key));
   color_normal();
   if (pc::readkey() == 0) pc::readkey();
 }
@@ -111,7 +112,7 @@ void stored_curve_draw() {
 
 void time_plot_picture_draw() {
   window_reset(1, 0, 0, graphics_max_column, graphics_max_y - bottom_reserve());
-  window_header_set(1, lang_b[63].str());
+  window_header_set(1, std::string(text(TextB::plot_header)));
   window_select(1);
   plot_color_set(curve_colors[0]);
   gtext_color_set(curve_colors[0]);
@@ -144,20 +145,20 @@ void time_plot_visit_start() {
 }
 
 void time_plot() {
-  label_f10 = lang_a[49].view();
+  label_f10 = text(TextA::f10_plot);
   help_section = 5;
   direct_entry = false;
-  screen_title_write(18, 1, lang_b[61].view());
+  screen_title_write(18, 1, text(TextB::plot_title));
   if (!(redraw_after_edit && last_display == 5) && !time_range_read(6, 2)) {
     help_section = 0;
-    label_f10 = lang_a[26].view();
+    label_f10 = text(TextA::f10_main_menu);
     return;
   }
   color_bright();
   pc::gotoxy(20, 12);
-  pc::write(lang_b[62].view());
+  pc::write(text(TextB::plot_computing));
   pc::gotoxy(27, 13);
-  pc::write(lang_a[35].view());
+  pc::write(text(TextA::please_wait));
   color_normal();
 
   plot_point_count = time_plot_points(response_expansion, time_range, plot_points);
@@ -165,7 +166,7 @@ void time_plot() {
     plot_drawn = false;
     undrawable_note();
     help_section = 0;
-    label_f10 = lang_a[26].view();
+    label_f10 = text(TextA::f10_main_menu);
     return;
   }
   plot_drawn = true;
@@ -178,6 +179,6 @@ void time_plot() {
   last_display = 5;
   color_normal();
   help_section = 0;
-  label_f10 = lang_a[26].view();
+  label_f10 = text(TextA::f10_main_menu);
   click_zones_discard_all();
 }

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "system/system_record.h"
 #include "timeresp/time_plot.h"
@@ -55,9 +56,9 @@ void options_write_back() {
 void options_menu_draw() {
   menu_col = kMenuCol;
   menu_row = kMenuRow;
-  screen_title_write(13, 2, lang_b[67].view());
-  key_line_esc(lang_a[81].view());
-  label_f8 = lang_a[53].view();
+  screen_title_write(13, 2, text(TextB::plot_options_title));
+  key_line_esc(text(TextA::esc_plot));
+  label_f8 = text(TextA::esc_close_box);
   int col = kMenuCol, row = kMenuRow, width = 0;
   enter_button_draw(col, row, width);
   click_zone_set(1, col, row, width, ZoneKey{kKeyEnter, pc::scan::Enter});
@@ -83,7 +84,7 @@ void option_box_run(int entry) {
     help_topic = "TIMEHLP";
     help_section = 6;
   }
-  label_f8 = lang_a[81].view();
+  label_f8 = text(TextA::esc_plot);
 }
 
 void curve_store() {
@@ -98,7 +99,7 @@ void curve_store() {
 
 void time_plot_options() {
   help_section = 6;
-  label_f8 = lang_a[81].view();
+  label_f8 = text(TextA::esc_plot);
   main_choice = 1;
   while (main_choice != kChoiceMenuClosed) {
     option_boxes_load();
@@ -122,7 +123,7 @@ void time_plot_options() {
     curve_store();
     store_request = false;
   }
-  label_f8 = lang_a[27].view();
+  label_f8 = text(TextA::esc_menu);
   direct_entry = false;
   if (menu_escaped) {
     // Esc leads straight on to the plot.

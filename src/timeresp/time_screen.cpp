@@ -8,6 +8,7 @@
 #include "kit/result_wait.h"
 #include "platform/console.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "system/quick_edit.h"
 #include "timeresp/expansion.h"
@@ -47,7 +48,7 @@ void menu_adjust() {
 
 void menu_background() {
   pc::gotoxy(1, 3);
-  pc::writeln(lang_b[53].view());
+  pc::writeln(text(TextB::time_menu_title));
   input_status_write();
 }
 
@@ -72,7 +73,7 @@ void expansion_ensure(int entry) {
   if (!response_expansion.expansion_failed) return;
   expansion_failure_note(response_expansion);
   color_bright();
-  pc::writeln(lang_b[10].view());
+  pc::writeln(text(TextB::press_any_key));
   color_normal();
   const char ch = pc::readkey();
   last_char = static_cast<uint8_t>(ch);
@@ -155,7 +156,7 @@ void expansion_invalidate() { response_expansion.expansion_done = false; }
 bool response_expansion_valid() { return response_expansion.expansion_done; }
 
 bool time_range_read(int width, int decimals) {
-  return range_read({.col = 1, .row = 10, .prompt = lang_b[59].view(), .width = width,
+  return range_read({.col = 1, .row = 10, .prompt = text(TextB::time_range_prompt), .width = width,
                      .decimals = decimals},
                     time_range);
 }

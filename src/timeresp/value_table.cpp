@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/pascal_format.h"
 #include "lang/language.h"
+#include "lang/text_slots.h"
 #include "tui/main_state.h"
 #include "platform/text_cat.h"
 #include "system/system_record.h"
@@ -47,7 +48,7 @@ void heading_write(int col) {
   pc::gotoxy(col, 1);
   color_bright();
   if (response_expansion.discrete) pc::write("n  ");
-  pc::write(lang_a[33].view());
+  pc::write(text(TextA::table_heading));
   color_normal();
 }
 
@@ -103,7 +104,7 @@ void query_loop() {
     if (ms_present) {
       pc::gotoxy(2, kQueryRow);
       color_bright();
-      pc::write(lang_a[34].view());
+      pc::write(text(TextA::table_time_prompt));
       color_normal();
     }
     pc::gotoxy(kQueryInputColumn, kQueryRow);
@@ -127,7 +128,7 @@ void query_loop() {
     if (!decimal_text_value(typed_text.view(), t)) {
       pc::gotoxy(40, kQueryRow);
       color_bright();
-      pc::write(lang_b[60].view());
+      pc::write(text(TextB::not_a_number));
       color_normal();
       pc::gotoxy(kQueryInputColumn, kQueryRow);
       pc::write(std::string(17, ' '));
@@ -143,7 +144,7 @@ void query_loop() {
 
 void time_table() {
   help_section = 4;
-  screen_title_write(20, 1, lang_b[58].view());
+  screen_title_write(20, 1, text(TextB::table_title));
   if (!(redraw_after_edit && last_display == 4) && !time_range_read(8, 3)) return;
   last_display = 4;
   edit_allowed = true;

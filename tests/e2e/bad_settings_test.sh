@@ -2,7 +2,8 @@
 # A setting with a value the program does not understand stops koval before it shows
 # anything: the message names the setting and the values it takes, the exit status is
 # 2, and no screen was ever drawn (no dump).
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 while IFS='|' read -r name value message; do
   rm -f "$KOVAL_E2E_WORK"/*.txt

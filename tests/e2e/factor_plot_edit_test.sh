@@ -2,7 +2,8 @@
 # The whole way through the program: a system typed in the factor form, its time plot,
 # and the quick editor over the plot showing the same system as roots and as
 # coefficients; a damping ratio changed there to 2 splits the pair into two real poles.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 printf '9 2 VGA 640 x 480' > "$KOVAL_E2E_WORK/BGI.SEL"
 export KOVAL_COUNTRY=44 KOVAL_MOUSE=off
 

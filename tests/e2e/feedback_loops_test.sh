@@ -3,7 +3,8 @@
 # plants typed in the pole-zero form, roots moved into the feedback path by their
 # digits, the discrete static gain Kh, the refusals, and the ways out that keep the
 # plant. Results are read from the summary that ends an adoption.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 # answers TEXT...: each text typed and ended with Enter.
 answers() { local v; for v in "$@"; do printf 'type "%s"\nkey Enter\n' "$v"; done; }

@@ -2,7 +2,8 @@
 # The feedback screen inside the program: a plant typed in the pole-zero form, the loop
 # closed around it and adopted, then analysed further as the current system; N and Esc
 # leave the plant as it was.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 # answers TEXT...: each text typed and ended with Enter.
 answers() { local v; for v in "$@"; do printf 'type "%s"\nkey Enter\n' "$v"; done; }

@@ -4,8 +4,8 @@
 # Shift+F9 going round the four plots, the asymptote keys inert on a discrete system,
 # the unit circle and the M and N contours, and the read-out cursor on each kind of
 # plot checked against G worked out from the frequency it shows.
-. "$(dirname "$0")/time_lib.sh"
-export KOVAL_TEST_ENTRY=4
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 plots='key Down Down Down Down Down Enter'
 
 # header DUMP: the plot's title on row 1, blanks taken off.
@@ -17,7 +17,7 @@ differs() {
 
 # 20/((s+1)(s+2)(s+5)): breaks at 1, 2 and 5 rad/s, range 0.1 to 50.
 SYS="s K=20 p=-1 p=-2 p=-5"
-run_time "$SYS" "
+run_screen 4 "$SYS" "
 $plots
 dump plot_menu
 key Enter
@@ -77,7 +77,7 @@ differs "exact curve again" phase_cleared phase_again
 
 # A discrete Bode plot: 0.5/(z - 0.5) with T = 0.1 up to π/T. It has no asymptotes, so
 # A leaves the plot as it is, and the key line offers no A, R and C.
-run_time "z T=0.1 K=0.5 p=0.5" "
+run_screen 4 "z T=0.1 K=0.5 p=0.5" "
 $plots
 key Enter
 wait 100
@@ -94,7 +94,7 @@ golden freq_bode_discrete discrete
 # The unit circle on the Nyquist plot of 1/(s+1), whose curve stays in 0 <= Re <= 1:
 # only with the switch on does the plot reach -1 and show the circle. With M = 1.3
 # and N = -60° the contours are drawn and labelled: 8.6859·ln 1.3 = 2.3 dB.
-run_time "s K=1 p=-1" "
+run_screen 4 "s K=1 p=-1" "
 $plots
 key Down Down Enter
 wait 100
@@ -136,7 +136,7 @@ golden freq_nyquist_contours contours
 
 # Exact curves hidden (option 6): the Bode plot shows its axes alone, A draws the
 # asymptote, and R the exact curve again over the same picture as before.
-run_time "$SYS" "
+run_screen 4 "$SYS" "
 key Up Enter
 key Down Down Down Down Down Enter
 key Enter
@@ -169,7 +169,7 @@ cursor_script() {
 # plot menu; its labels, and its values checked against G at the frequency it shows.
 band() {
   local kind=$1 lc=$3 vc=$4 w
-  run_time "$SYS" "$(cursor_script "$2")"
+  run_screen 4 "$SYS" "$(cursor_script "$2")"
   w=$(number_at curve 20 "$vc" 8)
   near "$kind + step" "$(number_at plus 20 "$vc" 8)" "$(stepped "$w" 1)" 0.0002
   if [ "$kind" = nichols ]; then

@@ -2,8 +2,8 @@
 # The frequency-response screen's text entries: the header, the table with its pages
 # and its row cap, one frequency, the margins, a discrete system and the messages for
 # what has no answer. Every value is worked out by hand in the comments.
-. "$(dirname "$0")/time_lib.sh"
-export KOVAL_TEST_ENTRY=4
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 
 # 1/(s(s+1)): type 1, Kv = lim s·G = 1. One break at 1 rad/s: range 0.1 to 10, so the
 # table runs 0.1 ... 0.9, 1 ... 9, 10 and the first beyond 10, 20. With the key line
@@ -13,7 +13,7 @@ export KOVAL_TEST_ENTRY=4
 # ω = 1: G = 1/(j(1+j)) = (-1-j)/2, |G| = 0.7071, -3.01 dB, -135°.
 # ω = 20: G = 1/(-400 + 20j) = -0.0025 - 0.0001j, |G| = 1/(20·√401) = 0.0025,
 # -52.05 dB, -90° - atan 20 = -177.1°.
-run_time "s K=1 p=0 p=-1" '
+run_screen 4 "s K=1 p=0 p=-1" '
 dump menu
 key Enter
 dump page1
@@ -39,7 +39,7 @@ check_row page2 5 1 "$(printf '%80s' '')"
 # 100000 rad/s: nine rows a decade from 0.0001 to 9000 are 72 rows, then 10000, 20000,
 # 30000 and 40000 make 76, on the fourth page (rows 58 to 76, screen rows 4 to 22).
 # At 40000 rad/s: |G| = 1/40000 = 0.0000 and 8.6859·ln(1/40000) = -92.04 dB.
-run_time "s K=1 p=-1" '
+run_screen 4 "s K=1 p=-1" '
 key Up Enter
 key Enter
 type "0.0001"
@@ -60,7 +60,7 @@ check_row last_page 23 1 "$(printf '%80s' '')"
 # 100(u+4) = u(u+1)(u+25) with u = ω², u³ + 26u² - 75u - 400 = 0, root u = 5, so
 # ω = √5 = 2.236. There G = e^(-j131.81°) (atan(√5/2) - 90° - atan √5 - atan(√5/5)):
 # Re = -2/3, Im = -√5/3 = -0.7454; phase margin 48.2°. Kv = 10·2/5 = 4.
-run_time "s K=10 p=0 p=-1 p=-5 z=-2" '
+run_screen 4 "s K=10 p=0 p=-1 p=-5 z=-2" '
 key Down Down Enter
 dump prompt3
 type "0"
@@ -80,7 +80,7 @@ check_row entry3 24 1 "Error constant Kv =  4.00000 sec-1"
 # 0.1667, -15.56 dB (8.6859·ln 6 = 15.563): a gain margin of 15.56 dB.
 # Entry 4 on 1/(s(s+1)) for 45° of phase margin: phase -135° at ω = 1, |G| = 1/√2, so
 # the gain must rise by 3.01 dB, a factor √2 = 1.41.
-run_time "s K=1 p=0 p=-1 p=-2" '
+run_screen 4 "s K=1 p=0 p=-1 p=-2" '
 key Down Down Down Down Enter
 type "0"
 key Enter
@@ -89,7 +89,7 @@ key Esc Esc'
 check_row entry5 4 1 "     1.414      -0.1667"
 check_row entry5 4 37 "       0.1667      -15.56      -180.0"
 check_row entry5 8 1 "Gain margin:  15.56 dB"
-run_time "s K=1 p=0 p=-1" '
+run_screen 4 "s K=1 p=0 p=-1" '
 key Down Down Down Enter
 type "45"
 key Enter
@@ -108,7 +108,7 @@ check_row entry4 8 1 "Gain change needed:   3.01 dB (   1.41)"
 check_row no_margin 8 1 "No frequency found with a phase of -180.0 degrees"
 
 # No crossover: 1/(s+1) never exceeds 0 dB, so after a 10 dB cut nothing reaches 0 dB.
-run_time "s K=1 p=-1" '
+run_screen 4 "s K=1 p=-1" '
 key Down Down Enter
 type "-10"
 key Enter
@@ -118,7 +118,7 @@ check_row no_crossover 8 1 "No crossover frequency found"
 
 # One frequency at a time, and 1/(s²+1) at its pole ω = 1, which has no value: the
 # row says so and the screen stays. At ω = 2: G = 1/(1-4) = -0.3333, phase -180°.
-run_time "s K=1 p=0:1" '
+run_screen 4 "s K=1 p=0:1" '
 key Down Enter
 type "1"
 key Enter
@@ -137,7 +137,7 @@ check_row beside 23 1 "     2.000      -0.3333       0.0000       0.3333       -
 # break at 0.5/T = 5 rad/s, so the range runs from 0.5 to π/T = 31.42 and the table
 # ends with 30 and 40. Kp = G(1) = 0.5/0.5 = 1. At ω = 10 (ωT = 1 rad):
 # G = 0.5/(cos 1 - 0.5 + j sin 1) = 0.0284 - 0.5928j, |G| = 0.5935, -4.53 dB, -87.3°.
-run_time "z T=0.1 K=0.5 p=0.5" '
+run_screen 4 "z T=0.1 K=0.5 p=0.5" '
 key Enter
 dump discrete
 key Esc Esc'
@@ -151,7 +151,7 @@ check_row discrete 24 1 "Discrete system (z) T = 0.1000 sec Error constant Kp = 
 # The options refuse a range that has no plot: a lowest frequency not below the
 # highest, and one of 0; the box says why and asks again, and the value typed then is
 # taken (the table starts there).
-run_time "s K=1 p=-1" '
+run_screen 4 "s K=1 p=-1" '
 key Up Enter
 key Enter
 type "20"
@@ -179,7 +179,7 @@ check_row from_half 4 1 "     0.500"
 # 0.1 ... 0.9, 1 ... 9, 10 ... 90, 100 and 200 are 38 rows; rows 22 to 38 (4 ... 200)
 # fill the second page. ω = 0.01: G = 1/(-0.0001 + 0.01j) = -0.9999 - 99.99j,
 # |G| = 1/(0.01·√1.0001) = 99.995, 8.6859·ln 99.995 = 40.00 dB, -90° - 0.57° = -90.6°.
-run_time "s K=1 p=0 p=-1" '
+run_screen 4 "s K=1 p=0 p=-1" '
 key Up Enter
 key Enter
 type "0.01"
@@ -215,7 +215,7 @@ check_row caption_page2 18 1 "$(printf '%80s' '')"
 
 # A gain of zero leaves no frequency response: the table and the plots say so on a
 # cleared screen until Enter, and the screen's menu comes back.
-run_time "s K=0 p=-1" '
+run_screen 4 "s K=0 p=-1" '
 key Enter
 dump no_response
 key Enter
@@ -235,7 +235,7 @@ check_row no_plots 12 5 "All coefficients of a polynomial are zero: no frequency
 # The editor keeps the gain of the time-constant form, so G becomes 1/(1 + s/2) =
 # 2/(s+2). At ω = 0.1: 2(2 - 0.1j)/4.01 = 0.9975 - 0.0499j, |G| = 2/√4.01 = 0.9988,
 # 8.6859·ln 0.9988 = -0.01 dB, -atan 0.05 = -2.9°; Kp stays 1.
-run_time "s K=1 p=-1" '
+run_screen 4 "s K=1 p=-1" '
 key Enter
 key Enter
 key F6
@@ -248,7 +248,8 @@ key Esc Esc Esc'
 check "quick edit status" "$RUN_STATUS" 0
 check_row edited 1 10 "Table of the frequency response"
 check_row edited 4 1 "     0.100       0.9975      -0.0499       0.9988       -0.01        -2.9"
-check "edited system kept" "$(field poles)" "1 -2.0000:0.0000"
+check "edited system kept" "$(roots_fixed poles)" "1 -2.0000:0.0000"
+
 # A tiny gain leaves the phase as it is: 1e-9/(s+1) has the phase of 1/(s+1), although
 # its real and imaginary parts are both far below 1e-10. ω = 0.1: -atan 0.1 = -5.7°,
 # 20·log10(1e-9) - 10·log10(1.01) = -180 - 0.043 = -180.04 dB; ω = 10: -atan 10 =

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # P on the time plot: without a printer the not-ready text and its one key; with a file
 # as the printer the dot-matrix stream of the VGA screen, appended for each press.
-. "$(dirname "$0")/time_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 
 plot_keys='
 key Down Down Down Down Enter

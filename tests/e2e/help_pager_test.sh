@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help pager from the main menu, on help files of our own beside the language
 # file: paging to the last full page, the topic of the options box, a missing file.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 mkdir -p "$KOVAL_E2E_WORK/prog"
 cp "$KOVAL_DIST_DIR/English.Txt" "$KOVAL_E2E_WORK/prog/"

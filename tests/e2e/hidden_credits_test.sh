@@ -2,7 +2,8 @@
 # The hidden start: the two words ask for a pass phrase, which is checked against the
 # stored check (here one of the test's own, through KOVAL_CREDITS_HASH); afterwards
 # the program starts as usual.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 # PBKDF2-HMAC-SHA256 of "open sesame" with salt 01 02 and 2 iterations.
 test_check='pbkdf2-sha256:2:0102:f12afc0a511ffa791db54c7faee3f7f3af483f26d9f8ee10dbbcf524da4a6a34'

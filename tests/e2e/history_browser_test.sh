@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Main-menu entry 7: the current system and the kept ones, PgDn through them, Enter to
 # bring one back, Del to drop one, F2 to save the shown one, F6 to edit the current one.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 W=$KOVAL_E2E_WORK
 
 # Script lines that accept system NAME = 1/(s - POLE) in the open input menu: Bode gain
@@ -203,4 +204,22 @@ check "read-only: old file kept" "$(cat "$W/ro/TEST.DFL")" "old system"
 check "read-only: nothing else" "$(ls -A "$W/ro")" "TEST.DFL"
 shows after S2 -2 "$(current 1)"
 chmod 755 "$W/ro"
+# A name must leave room for ".DFL" in the 40 characters a system file's name may have:
+# 37 letters are refused with the name message, and nothing is written; 36 are saved
+# with the extension.
+long=$(repeat 37 L)
+run_koval "$(systems 1)
+key F2
+type \"$long\"
+key Enter
+dump too_long
+key Enter
+type \"${long:1}\"
+key Enter
+dump long_saved
+key Enter A-X" English
+check "long name: status" "$RUN_STATUS" 0
+check_row too_long 15 19 "$(lang_text B93)"
+check "long name: nothing written" "$(ls "$W" | grep -c '^LLL')" 1
+check "36 letters saved with the extension" "$(head -1 "$W/${long:1}.DFL" | tr -d '\r')" "S1"
 finish

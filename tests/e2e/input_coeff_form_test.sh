@@ -2,7 +2,7 @@
 # The coefficient form: the polynomials typed highest power first; the poles and zeros
 # are found and both polynomials normalised (monic denominator).
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/input_probe.sh"
+use_input_probe
 
 # s² + 3s + 2 over 4: poles -2 and -1, root-locus gain 4, Bode gain 4/2.
 edit "" "

@@ -2,7 +2,7 @@
 # The factor form: single factors by a corner frequency w (the root -w), double factors
 # by w and a damping ratio; always a continuous system.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/input_probe.sh"
+use_input_probe
 
 # One double factor, w = 2 and zeta = 0.5: poles -1 ± j·2·sqrt(0.75), den = s² + 2s + 4.
 # Bode gain 1: root-locus gain 1·4/1.

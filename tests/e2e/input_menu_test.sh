@@ -3,7 +3,7 @@
 # system; Alt+X at a prompt discards the edit, at the confirmation it accepts it; an
 # accepted system that replaces one with poles sends that one to the history.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/input_probe.sh"
+use_input_probe
 
 # System A, accepted: 1/(s + 1) typed as pole -1 and Bode gain 1.
 system_a="

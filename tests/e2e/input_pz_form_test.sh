@@ -2,7 +2,7 @@
 # The pole-zero form: poles, zeros and a gain typed into the form become the current
 # system with both polynomials and both gains.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/input_probe.sh"
+use_input_probe
 
 # Poles -1 and -2, no zeros, root-locus gain 6: den = (s+1)(s+2), Bode gain 6·1/2.
 edit rl "

@@ -2,7 +2,8 @@
 # The main screens in each language: every text checked here is taken from that
 # language's source file, so a screen that shows a slot of the wrong language, a blank
 # slot or a text shifted out of its place fails.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 export LC_ALL=C.UTF-8  # ${#text} in characters: the German and Dutch texts are not ASCII
 
 # Options box, input menu, the pole-zero editor up to its confirmation (a complex pair,

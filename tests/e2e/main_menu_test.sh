@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main menu: its screen, moving and choosing, clicks, help, the options box, the
 # F9 / Shift+F9 cycle through the screens, and the ways out.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 entry_row() { echo $((2 * $1 + 1)); }
 

@@ -3,7 +3,6 @@
 # checked by eye when it was made. KOVAL_UPDATE_GOLDEN=1 writes a new golden image.
 . "$(dirname "$0")/lib.sh"
 demo=$KOVAL_BIN_DIR/plot_demo
-golden=$(dirname "$0")/golden/plot_demo.png
 
 printf '9 2 VGA 640 x 480' > "$KOVAL_E2E_WORK/BGI.SEL"
 run_script "$demo" '
@@ -13,10 +12,5 @@ check "status" "$RUN_STATUS" 0
 # The text layer holds the graphics console's text: the headers and the key line.
 check_row plot 25 1 " F1 Help  P Print  Esc Back"
 check "header" "$(grep -c 'Amplitude' "$KOVAL_E2E_WORK/plot.txt")" 1
-if [ "${KOVAL_UPDATE_GOLDEN:-}" = 1 ]; then
-  mkdir -p "$(dirname "$golden")"
-  cp "$KOVAL_E2E_WORK/plot.png" "$golden"
-  echo "golden image rewritten: $golden"
-fi
-if cmp -s "$KOVAL_E2E_WORK/plot.png" "$golden"; then pass; else fail "plot.png differs from $golden"; fi
+golden plot_demo plot
 finish

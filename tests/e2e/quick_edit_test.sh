@@ -3,7 +3,7 @@
 # The probe draws a screen of letters (row r shows letter r) to edit over, waits with
 # the command-key wait until Esc, and prints the current system and the history.
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/system_probe_lib.sh"
+use_system_probe
 
 quick() {
   probe_run quick "$@"
@@ -33,7 +33,7 @@ key Enter
 dump typed
 key F6
 dump after
-key Esc' --poles "-1+2j -1-2j -3" --name "Pair"
+key Esc' "s p=-1:2 p=-3 name=Pair"
 # Window row 2 is the title edge; the frame's sides and bottom below it; row 25 the
 # quick-edit key line.
 check_row choice 14 36 "                                             "
@@ -62,14 +62,14 @@ check_row grid 21 66 "F6-Apply"
 check_row typed 17 37 "-2.0000 + j  2.0000"
 check_row typed 18 37 "-2.0000 - j  2.0000"
 check_restored before after
-check_value wait1.key "64 char 255 changed 1"
-check_value current.poles "3 -2+2j -2-2j -3+0j"
+check_field wait1.key "64 char 255 changed 1"
+check "current.poles" "$(roots_short current.poles)" "3 -2+2j -2-2j -3+0j"
 # (s² + 4s + 8)(s + 3)
-check_value current.den "24 20 7 1 0 0"
-check_value current.bode_gain 0.0416666666667
-check_value history_count 1
-check_value history1.poles "3 -1+2j -1-2j -3+0j"
-check_value "quick_edit_right" "80 bottom 25"
+check "current.den" "$(numbers_short current.den)" "24 20 7 1 0 0"
+check "current.bode_gain" "$(numbers_short current.bode_gain)" 0.0416666666667
+check_field history_count 1
+check "history1.poles" "$(roots_short history1.poles)" "3 -1+2j -1-2j -3+0j"
+check_field "quick_edit_right" "80 bottom 25"
 
 # The imaginary part: its partner takes the opposite value.
 quick '
@@ -80,9 +80,9 @@ key Right
 type "3"
 key Enter
 key F6
-key Esc' --poles "-1+2j -1-2j"
-check_value current.poles "2 -1-3j -1+3j"
-check_value current.den "10 2 1 0 0 0"
+key Esc' "s p=-1:2"
+check "current.poles" "$(roots_short current.poles)" "2 -1-3j -1+3j"
+check "current.den" "$(numbers_short current.den)" "10 2 1 0 0 0"
 
 # Polar form: the angle of a real pole -2 snaps to π for 3 and to 0 for 1.
 quick '
@@ -93,10 +93,10 @@ key Right
 type "3"
 key Enter
 key F6
-key Esc' --poles "-2" --polar
+key Esc' "s p=-2" --polar
 check_row polar 19 37 " 2.0000 + <  3.1416"
-check_value current.poles "1 -2+0j"
-check_value history_count 1
+check "current.poles" "$(roots_short current.poles)" "1 -2+0j"
+check_field history_count 1
 quick '
 key F6
 type "p"
@@ -104,9 +104,9 @@ key Right
 type "1"
 key Enter
 key F6
-key Esc' --poles "-2" --polar
-check_value current.poles "1 2+0j"
-check_value current.den "-2 1 0 0 0 0"
+key Esc' "s p=-2" --polar
+check "current.poles" "$(roots_short current.poles)" "1 2+0j"
+check "current.den" "$(numbers_short current.den)" "-2 1 0 0 0 0"
 
 # Factor grid: a pair becomes ω and ζ, a real pole +2 a first-order factor with ω = 2;
 # any change rebuilds the real pole as -2. The gain cell holds the Bode gain.
@@ -119,7 +119,7 @@ key Down
 type "-0.5"
 key Enter
 key F6
-key Esc' --poles "2 -1+1j -1-1j"
+key Esc' "s p=2 p=-1:1"
 # The name on the frame's top edge and the headings below it, as in the other grids;
 # the omega and zeta labels on the next row keep the frame's side.
 check_row factors 15 36 "┌────────Name: (no name)                ────┐"
@@ -131,9 +131,9 @@ check_row factors 20 48 "Bode gain K = -0.2500"
 check_row factors 21 37 " ←↑↓→ Select"
 check_row factors 22 36 "│$(printf '%43s' '')│"
 # Bode gain -0.5 kept; (s² + 2s + 2)(s + 2): Krl = -0.5 · 4 / 1
-check_value current.poles "3 -1+1j -1-1j -2+0j"
-check_value current.bode_gain -0.5
-check_value current.root_locus_gain -2
+check "current.poles" "$(roots_short current.poles)" "3 -1+1j -1-1j -2+0j"
+check "current.bode_gain" "$(numbers_short current.bode_gain)" -0.5
+check "current.root_locus_gain" "$(numbers_short current.root_locus_gain)" -2
 
 # Coefficient grid: one row a power, the highest first; new roots from the polynomials.
 quick '
@@ -148,16 +148,16 @@ key Up
 type "3"
 key Enter
 key F6
-key Esc' --poles "-1" --gain 4
+key Esc' "s K=4 p=-1"
 check_row coeffs 18 39 "Denominator          Numerator"
 check_row coeffs 19 37 "a1 ="
 check_row coeffs 19 42 " 1.00000        b1 =    0.000"
 check_row coeffs 20 37 "a0 =  1.00000        b0 =  4.00000"
-check_value current.poles "1 -2+0j"
-check_value current.zeros "1 -1.33333333333+0j"
-check_value current.num "4 3 0 0 0 0"
-check_value current.root_locus_gain 3
-check_value current.error_constant 2
+check "current.poles" "$(roots_short current.poles)" "1 -2+0j"
+check "current.zeros" "$(roots_short current.zeros)" "1 -1.33333333333+0j"
+check "current.num" "$(numbers_short current.num)" "4 3 0 0 0 0"
+check "current.root_locus_gain" "$(numbers_short current.root_locus_gain)" 3
+check "current.error_constant" "$(numbers_short current.error_constant)" 2
 
 # A denominator of zeros only is not taken: F6 brings up the box that says so, and a
 # key goes back to the grid as it was; Esc there keeps the system.
@@ -175,14 +175,14 @@ dump refused
 key Space
 dump back
 key Esc
-key Esc' --poles "-1" --gain 4
+key Esc' "s K=4 p=-1"
 check_row refused 15 18 "A denominator of zeros only is no system."
 check_row back 19 37 "a1 =    0.000"
 check_row back 20 42 "   0.000"  # the cell keeps the blinking block
 check "refused box gone" "$(grep -c 'zeros only' "$KOVAL_E2E_WORK/back.txt")" 0
-check_value current.poles "1 -1+0j"
-check_value current.den "1 1 0 0 0 0"
-check_value history_count 0
+check "current.poles" "$(roots_short current.poles)" "1 -1+0j"
+check "current.den" "$(numbers_short current.den)" "1 1 0 0 0 0"
+check_field history_count 0
 
 # Esc in a grid restores everything, the name too; nothing goes to the history.
 quick '
@@ -195,11 +195,11 @@ type "New"
 key Enter
 dump changed
 key Esc
-key Esc' --poles "-1" --name "Old"
+key Esc' "s p=-1 name=Old"
 check_row changed 17 51 "New"
-check_value current.poles "1 -1+0j"
-check_value current.name "[Old]"
-check_value history_count 0
+check "current.poles" "$(roots_short current.poles)" "1 -1+0j"
+check "current.name" "[$(field current.name)]" "[Old]"
+check_field history_count 0
 
 # F6 after changing only the name renames the current system without a history entry.
 quick '
@@ -209,11 +209,11 @@ key Up
 type "Renamed"
 key Enter
 key F6
-key Esc' --poles "-1" --name "Old"
-check_value wait1.key "0 char 27 changed 0"
-check_value current.name "[Renamed]"
-check_value current.name_column 37
-check_value history_count 0
+key Esc' "s p=-1 name=Old"
+check_field wait1.key "0 char 27 changed 0"
+check "current.name" "[$(field current.name)]" "[Renamed]"
+check_field current.name_column 37
+check_field history_count 0
 
 # Enter alone in the name cell keeps the name; Esc at the choice changes nothing.
 quick '
@@ -224,9 +224,9 @@ key Enter
 key F6
 key F6
 key Esc
-key Esc' --poles "-1" --name "Keep"
-check_value current.name "[Keep]"
-check_value history_count 0
+key Esc' "s p=-1 name=Keep"
+check "current.name" "[$(field current.name)]" "[Keep]"
+check_field history_count 0
 
 # A number that cannot be read leaves the cell as it was.
 quick '
@@ -236,9 +236,9 @@ type "x1"
 key Enter
 dump unread
 key F6
-key Esc' --poles "-1"
+key Esc' "s p=-1"
 check_row unread 19 37 "-1.0000"
-check_value history_count 0
+check_field history_count 0
 
 # A discrete system is not offered the factor grid.
 quick '
@@ -246,18 +246,18 @@ key F6
 dump discrete
 type "f"
 key Esc
-key Esc' --poles "0.5" --discrete 0.1
+key Esc' "z T=0.1 p=0.5"
 check_row discrete 22 40 "or Coefficients"
 check_row discrete 23 37 "                                          "
-check_value history_count 0
+check_field history_count 0
 
 # With edit_allowed false F6 comes back to the caller and opens nothing.
 quick '
 dump before
 key F6
 dump after
-key Esc' --poles "-1" --no-edit
-check_value wait1.key "64 char 255 changed 0"
+key Esc' "s p=-1" --no-edit
+check_field wait1.key "64 char 255 changed 0"
 check_restored before after
 
 # The mouse: a click on a choice, on a cell, on F6; the right button is Esc.
@@ -268,9 +268,9 @@ click 63 20
 type "5"
 key Enter
 click 67 21
-key Esc' --poles "-1"
-check_value current.root_locus_gain 5
-check_value history_count 1
+key Esc' "s p=-1"
+check "current.root_locus_gain" "$(numbers_short current.root_locus_gain)" 5
+check_field history_count 1
 quick '
 key F6
 click 44 21
@@ -282,9 +282,9 @@ type "p"
 type "-9"
 key Enter
 click 2 25
-key Esc' --poles "-1"
-check_value current.poles "1 -1+0j"
-check_value history_count 0
+key Esc' "s p=-1"
+check "current.poles" "$(roots_short current.poles)" "1 -1+0j"
+check_field history_count 0
 
 # More zeros than poles: each zero gets its row, the gain cell below them.
 quick '
@@ -292,7 +292,7 @@ key F6
 type "p"
 dump improper
 key Esc
-key Esc' --poles "" --zeros "-1 -2" --at 36 10
+key Esc' "s z=-1 z=-2" --at 36 10
 check_row improper 13 59 "-2.0000"
 check_row improper 14 59 "-1.0000"
 check_row improper 15 40 "Root-locus gain Krl =  1.0000"
@@ -306,10 +306,10 @@ type "-3"
 key Enter
 key F6
 key Esc
-dump narrow' --poles "-1" --narrow
+dump narrow' "s p=-1" --narrow
 check_row narrow 4 6 "*"
 check_row narrow 3 5 "+"
-check_value current.poles "1 -3+0j"
+check "current.poles" "$(roots_short current.poles)" "1 -3+0j"
 
 # The command-key wait takes the navigation keys, the caller's extra keys and letters
 # (in either case) and Esc, and nothing else; Alt+X also asks the program to end.
@@ -321,23 +321,23 @@ key F5
 key F1
 key A-X
 key F8
-key Esc' --poles "-1" --chars "P" --ext "59 63"
-check_value wait1.key "0 char 80 changed 0"
-check_value wait2.key "63 char 255 changed 0"
-check_value wait3.key "59 char 255 changed 0"
-check_value wait4.key "45 char 255 changed 0"
-check_value wait5.key "66 char 255 changed 0"
-check_value wait6.key "0 char 27 changed 0"
-check_value exit_requested 1
+key Esc' "s p=-1" --chars P --ext "59 63"
+check_field wait1.key "0 char 80 changed 0"
+check_field wait2.key "63 char 255 changed 0"
+check_field wait3.key "59 char 255 changed 0"
+check_field wait4.key "45 char 255 changed 0"
+check_field wait5.key "66 char 255 changed 0"
+check_field wait6.key "0 char 27 changed 0"
+check_field exit_requested 1
 
 # On a plot screen a click above the key line comes back as F4; one on the key line that
 # hits no item is no key at all.
 quick '
 click 40 10
 click 2 25
-key Esc' --poles "-1" --graphics --ext "62"
-check_value wait1.key "62 char 255 changed 0"
-check_value wait2.key "0 char 27 changed 0"
+key Esc' "s p=-1" --graphics --ext 62
+check_field wait1.key "62 char 255 changed 0"
+check_field wait2.key "0 char 27 changed 0"
 
 # Graphics mode: the window is a plot window over the same text cells, stored and put
 # back; the key-line strip too.
@@ -350,10 +350,10 @@ type "-2"
 key Enter
 key F6
 dump gafter
-key Esc' --poles "-1+2j -1-2j -3" --graphics
+key Esc' "s p=-1:2 p=-3" --graphics
 check_row ggrid 15 36 "┌────────Name: (no name)"
 check_row ggrid 17 37 "-1.0000 + j  2.0000"
 check_row ggrid 25 1 "Esc-Back │ Type a number"
 check_restored gbefore gafter
-check_value current.poles "3 -2+2j -2-2j -3+0j"
+check "current.poles" "$(roots_short current.poles)" "3 -2+2j -2-2j -3+0j"
 finish

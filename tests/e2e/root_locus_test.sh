@@ -2,7 +2,8 @@
 # The root-locus screen (main-menu entry 3): the landmark table, the closed-loop poles
 # for a typed gain, the cursor's read-out, the closed loop adopted, and the plots of a
 # continuous and a discrete locus, checked against values worked out by hand.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 printf '9 2 VGA 640 x 480' > "$KOVAL_E2E_WORK/BGI.SEL"
 export KOVAL_COUNTRY=44 KOVAL_MOUSE=off
 to_screen='key Down Down Enter'

@@ -2,7 +2,8 @@
 # The stability screen (main-menu entry 6) on systems typed in the coefficient form:
 # Routh arrays with both special cases, a Jury table, the closed loop for a typed gain
 # and the stable range of the gain, checked against the arrays worked out by hand.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 export KOVAL_COUNTRY=44 KOVAL_MOUSE=off
 
 # The stability screen from the main menu (entry 6 is five entries below entry 1).
@@ -119,4 +120,39 @@ check_row bilinear 2 1 "Q(w) = w·(2w + 2)"
 check_row range 1 1 "den + K·num = z^2 - z + K"
 check_row range 12 1 "  0 < K < 1"
 check_row range 14 1 "Grensversterking K = 1:  trilling bij 2.0944 rad/s"
+# On a monochrome display the first column and a failed condition still stand out:
+# bright (0F) among the normal cells (07). s³ + s² + 2s + 8 as above; z² − 1.5z + 0.5 =
+# (z − 1)(z − 0.5) fails P(1) > 0 with P(1) = 0, marked at column 40.
+KOVAL_VIDEO=mono run_koval "wait 6000
+$(coeff_system_keys "1 1 2 8" "1")
+$to_screen
+key Enter
+dump mono_routh
+key Esc Esc
+key A-X"
+for r in 5 6 7 8; do
+  check "mono: first column of row $r" "$(attrs mono_routh $r 8 16)" "$(repeat 16 0F)"
+  check "mono: second column of row $r" "$(attrs mono_routh $r 25 16)" "$(repeat 16 07)"
+done
+KOVAL_VIDEO=mono run_koval "wait 6000
+$(coeff_system_keys "1 -1.5 0.5" "1" 0.1)
+$to_screen
+key Enter
+dump mono_jury
+key Esc Esc
+key A-X"
+check_row mono_jury 9 1 "P(1) = 0 > 0"
+check "mono: the failed condition" "$(attrs mono_jury 9 40 1)" "0F"
+check "mono: a condition that holds" "$(attrs mono_jury 10 40 1)" "07"
+# 1/(z⁴ + 1/16), T = 1: z⁴ + 1/16 + K is stable for 0 < K < 15/16; there z⁴ = −1 puts
+# two pairs on the circle at once, at ±π/4 and ±3π/4: both frequencies are named.
+run_koval "wait 6000
+$(coeff_system_keys "1 0 0 0 0.0625" "1" 1)
+$to_screen
+key Down Down Enter
+dump two_pairs
+key Esc Esc
+key A-X"
+check_row two_pairs 12 1 "  0 < K < 0.9375"
+check_row two_pairs 14 1 "$(lang_text A93) 0.9375:  $(lang_text A94) 0.7854, 2.3562 rad/s"
 finish

@@ -3,8 +3,9 @@
 # directory field, the view of a loaded file with Enter and Esc, the error box of a file
 # that cannot be read, the delete question; the working directory is the starting one
 # again after each dialog.
-. "$(dirname "$0")/koval_lib.sh"
-. "$(dirname "$0")/input_probe.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
+use_input_probe
 
 W=$KOVAL_E2E_WORK
 # dfl FILE NAME POLE GAIN: a first-order system GAIN/(s - POLE) as the program writes it,

@@ -6,8 +6,6 @@ source "$KOVAL_SOURCE_DIR/tests/e2e/lib.sh"
 source "$KOVAL_SOURCE_DIR/tests/e2e/tmux_lib.sh"
 
 # X10 mouse sequences (tmux-256color): ESC [ M, 32 + button, 33 + column, 33 + row.
-mouse_seq() { printf '\033[M%b%b%b' "\\$(printf '%03o' $((32 + $1)))" \
-  "\\$(printf '%03o' $((32 + $2)))" "\\$(printf '%03o' $((32 + $3)))"; }
 
 # The mouse reporting the program asks of the terminal, by the mouse setting.
 for setting in on:1 off:0; do

@@ -9,7 +9,7 @@ printf '9 2 VGA 640 x 480' > "$KOVAL_E2E_WORK/BGI.SEL"
 echo "$KOVAL_DIST_DIR" > "$KOVAL_E2E_WORK/MAINDIR.SEL"
 run_in_pane freq "cd $KOVAL_E2E_WORK && KOVAL_DIST_DIR=$KOVAL_DIST_DIR KOVAL_FRONTEND=terminal \
 KOVAL_TERMINAL_GRAPHICS=braille KOVAL_COUNTRY=44 KOVAL_MOUSE=off KOVAL_TEST_ENTRY=4 \
-KOVAL_TEST_SYSTEM=\"s K=20 p=-1 p=-2 p=-5\" $KOVAL_BIN_DIR/time_screen_driver; echo status \$?"
+KOVAL_TEST_SYSTEM=\"s K=20 p=-1 p=-2 p=-5\" $KOVAL_BIN_DIR/screen_driver; echo status \$?"
 
 # braille DOTS: the braille cells of the pane's rows 2 to 24 (the plot, not its title
 # and key line).

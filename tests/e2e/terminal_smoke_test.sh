@@ -52,8 +52,6 @@ wait_for echo "key 18 " &&
     "ascii 8 scan 14" "ascii 9 scan 15" "ascii 13 scan 28" "ascii 0 scan 73"
 
 # Mouse, as X10 sequences (tmux-256color): ESC [ M, 32 + button, 33 + column, 33 + row.
-mouse_seq() { printf '\033[M%b%b%b' "\\$(printf '%03o' $((32 + $1)))" \
-  "\\$(printf '%03o' $((32 + $2)))" "\\$(printf '%03o' $((32 + $3)))"; }
 T send-keys -t smoke:echo -l "$(mouse_seq 0 21 8)"
 wait_for echo "events 1" && check "left press" "$(pane_row echo 23)" "mouse col 21 row 8 buttons 1 events 1"
 T send-keys -t smoke:echo -l "$(mouse_seq 3 21 8)"

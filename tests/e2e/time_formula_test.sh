@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The time-response screen's menu and its two formula displays, checked against the
 # partial fractions and inverse transforms worked out by hand.
-. "$(dirname "$0")/time_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 bar13=$(printf '─%.0s' $(seq 13))
 bar23=$(printf '─%.0s' $(seq 23))
 
@@ -129,11 +130,11 @@ key F10'
 check "navigation status" "$RUN_STATUS" 0
 check_row next 1 18 "Time function x(t)"
 check_row previous 1 18 "Partial-fraction expansion of X(s)"
-check "F10 leaves" "$(field main_choice) $(field exit)" "11 0"
+check "F10 leaves" "$(field main_choice) $(field exit_requested)" "11 0"
 run_time "s K=1 p=-1" '
 key Down Down Enter
 key A-X'
-check "Alt+X leaves the program" "$(field main_choice) $(field exit)" "11 1"
+check "Alt+X leaves the program" "$(field main_choice) $(field exit_requested)" "11 1"
 # A discrete pole at z = -1 with the step: X(z)/z = 1/((z + 1)(z - 1)) =
 # 0.5/(z - 1) - 0.5/(z + 1), so x(k) = 0.5 - 0.5·(-1)^k = 0, 1, 0, 1, ...; at t = kT
 # (T = 1) the sign is cos(πt/T). With the pole -0.5 and T = 0.5: 2/3 - 2/3·(-0.5)^k,

@@ -2,7 +2,8 @@
 # The time plot: its read-out cursor on a continuous and a discrete plot, the way back
 # to the free cross-hair, help over the plot, the stored comparison curve, and one
 # continuous and one discrete plot as golden images (looked at when they were made).
-. "$(dirname "$0")/time_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 lefts=$(printf 'Left %.0s' $(seq 60))
 
 # panel DUMP: the k, t and value of the read-out panel (k empty on a continuous plot).
@@ -169,6 +170,6 @@ dump compared
 key Esc Esc'
 check "stored curve status" "$RUN_STATUS" 0
 check_row options 2 13 "Options of the time plot"
-check "edited pole" "$(field poles)" "1 -2.0000:0.0000"
+check "edited pole" "$(roots_fixed poles)" "1 -2.0000:0.0000"
 golden time_plot_stored compared
 finish

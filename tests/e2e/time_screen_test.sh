@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The time-response screen in the program itself: a system typed in the input menu,
 # main-menu entry 2, the formula of its step response, and back to the main menu.
-. "$(dirname "$0")/time_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 
 # 1/(s + 1) by its pole -1 and the Bode gain 1; then entry 2, entry 3 of its menu.
 run_script "$KOVAL_DIST_DIR/koval" '

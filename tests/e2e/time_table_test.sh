@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The value table of the time-response screen: its rows for both kinds of system, the
 # step between discrete rows, and the query column.
-. "$(dirname "$0")/time_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_screen_driver
 
 # The discrete step into 1/(z - 0.5): x(k) = 2 - 2·0.5^k. With T = 0.1 and the range 1
 # there are 10 samples, so one sample a row, and the row k = 11 (t = 1.1) is the last.
@@ -154,5 +155,5 @@ check "edit status" "$RUN_STATUS" 0
 check_row edited 4 2 "   0.500    0.63212"
 check_row edited 5 2 "   1.000    0.86466"
 check_row edited 23 2 "  10.000    1.00000"
-check "edited system" "$(field poles) $(field history)" "1 -2.0000:0.0000 1"
+check "edited system" "$(roots_fixed poles) $(field history_count)" "1 -2.0000:0.0000 1"
 finish

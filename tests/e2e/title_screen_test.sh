@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The title screen: its texts in their places and colours, the mouse line, the date,
 # the five seconds it stays, and the graphics line that BGI.SEL replaces.
-. "$(dirname "$0")/koval_lib.sh"
+. "$(dirname "$0")/lib.sh"
+use_koval
 
 run_koval '
 dump title

@@ -28,12 +28,7 @@ run_in_pane() {
 pane_row() { T capture-pane -p -t "smoke:$1" | sed -n "${2}p"; }
 pane_row_sgr() { T capture-pane -p -e -t "smoke:$1" | sed -n "${2}p"; }
 # cells_of WINDOW ROW COL LEN: LEN characters from column COL of a pane row.
-cells_of() {
-  local line
-  line=$(pane_row "$1" "$2")
-  line="$line$(printf '%80s' '')"
-  printf '%s' "${line:$(($3 - 1)):$4}"
-}
+cells_of() { text_cells "$(pane_row "$1" "$2")$(printf '%80s' '')" "$3" "$4"; }
 # wait_for WINDOW TEXT: until the pane shows TEXT (10 s at most).
 wait_for() {
   local i

@@ -1,10 +1,7 @@
 // Runs one of the system screens on a system given on the command line, after the same
 // start-up as the program, and prints the records afterwards for the test to check.
-//   system_probe summary|quick|add|step [options]
-//     --poles "LIST" --zeros "LIST"   roots as -1, 2.5, -1+2j, -1-2j ... (blank separated)
-//     --gain K                        root-locus gain (default 1)
-//     --discrete T                    a discrete system with sampling time T
-//     --name TEXT
+//   system_probe summary|quick|add|step --system "DESCRIPTION" [options]
+//     --system                        the system (tests/programs/test_records.h)
 //     --polar --bode                  root_form_flag, gain_form_flag
 //     --no-edit                       edit_allowed false
 //     --graphics                      the quick edit over a graphics screen
@@ -38,39 +35,19 @@
 #include "tui/main_state.h"
 #include "tui/menus.h"
 #include "tui/mouse_zones.h"
+#include "test_records.h"
 #include "tui/screen_boxes.h"
 
 namespace {
 
 struct Options {
   std::string mode;
-  std::vector<Complex> poles, zeros;
-  double gain = 1;
-  bool discrete = false;
-  double sample_time = 0;
-  std::string name;
+  std::string system = "s";
   bool polar = false, bode = false, no_edit = false, graphics = false, narrow = false;
   int col = 0, row = 0;
   std::string chars;
   std::vector<int> ext;
 };
-
-Complex root_parse(const std::string& t) {
-  // "a", "a+bj", "a-bj"
-  size_t j = t.find('j');
-  if (j == std::string::npos) return {std::stod(t), 0};
-  size_t sign = t.find_last_of("+-", j);
-  if (sign == 0 || sign == std::string::npos) return {0, std::stod(t.substr(0, j))};
-  return {std::stod(t.substr(0, sign)), std::stod(t.substr(sign, j - sign))};
-}
-
-std::vector<Complex> roots_parse(const std::string& list) {
-  std::vector<Complex> out;
-  std::istringstream in(list);
-  std::string t;
-  while (in >> t) out.push_back(root_parse(t));
-  return out;
-}
 
 Options options_parse(int argc, char** argv) {
   Options o;
@@ -78,11 +55,7 @@ Options options_parse(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
-    if (a == "--poles") o.poles = roots_parse(next());
-    else if (a == "--zeros") o.zeros = roots_parse(next());
-    else if (a == "--gain") o.gain = std::stod(next());
-    else if (a == "--discrete") o.discrete = true, o.sample_time = std::stod(next());
-    else if (a == "--name") o.name = next();
+    if (a == "--system") o.system = next();
     else if (a == "--polar") o.polar = true;
     else if (a == "--bode") o.bode = true;
     else if (a == "--no-edit") o.no_edit = true;
@@ -98,51 +71,6 @@ Options options_parse(int argc, char** argv) {
   return o;
 }
 
-// The system as the editors leave it, then normalised as on acceptance.
-SystemRecord system_make(const Options& o) {
-  SystemRecord s;
-  s.discrete = o.discrete;
-  s.sample_time = o.sample_time;
-  s.root_locus_gain = o.gain;
-  for (const Complex& p : o.poles) s.poles[++s.pole_count] = p;
-  for (const Complex& z : o.zeros) s.zeros[++s.zero_count] = z;
-  roots_sort(s.poles);
-  roots_sort(s.zeros);
-  poly_from_roots(s.poles, s.pole_count, s.den);
-  poly_from_roots(s.zeros, s.zero_count, s.num);
-  int i = 0, j = 0;
-  while (i < 5 && s.num[i] == 0) ++i;
-  while (j < 5 && s.den[j] == 0) ++j;
-  s.bode_gain = o.gain * s.num[i] / s.den[j];
-  for (double& c : s.num) c *= o.gain;
-  s.name = o.name;
-  s.name_column = static_cast<uint8_t>(centre_column(o.name));
-  work_system = s;
-  system_normalise();
-  return work_system;
-}
-
-void record_print(const char* label, const SystemRecord& s) {
-  std::printf("%s.discrete %d\n", label, s.discrete);
-  auto roots = [&](const char* what, const RootList& list, int n) {
-    std::printf("%s.%s %d", label, what, n);
-    for (int k = 1; k <= n; ++k) std::printf(" %.12g%+.12gj", list[k].re, list[k].im);
-    std::printf("\n");
-  };
-  roots("poles", s.poles, s.pole_count);
-  roots("zeros", s.zeros, s.zero_count);
-  std::printf("%s.den", label);
-  for (double c : s.den) std::printf(" %.12g", c);
-  std::printf("\n%s.num", label);
-  for (double c : s.num) std::printf(" %.12g", c);
-  std::printf("\n%s.bode_gain %.12g\n", label, s.bode_gain);
-  std::printf("%s.root_locus_gain %.12g\n", label, s.root_locus_gain);
-  std::printf("%s.type_number %d\n", label, s.type_number);
-  std::printf("%s.error_constant %.12g\n", label, s.error_constant);
-  std::printf("%s.name [%s]\n", label, s.name.str().c_str());
-  std::printf("%s.name_column %d\n", label, s.name_column);
-}
-
 // A screen to edit over: a known pattern that must come back untouched.
 void backdrop_draw() {
   color_normal();
@@ -155,7 +83,7 @@ void backdrop_draw() {
 }
 
 void quick_mode(const Options& o) {
-  current_system = system_make(o);
+  current_system = test_records::system_described(o.system);
   edit_allowed = !o.no_edit;
   gain_form_flag = o.bode;
   root_form_flag = o.polar;
@@ -194,10 +122,8 @@ void quick_mode(const Options& o) {
     pc::delay(1);  // a look for the front end, which dumps the screen now
   }
   if (o.graphics) graphics_off();
-  record_print("current", current_system);
-  std::printf("history_count %d\n", history_count);
-  std::printf("exit_requested %d\n", exit_requested);
-  if (history_count > 0) record_print("history1", history_slot(1));
+  test_records::record_print(stdout, "current.", current_system);
+  test_records::session_print(stdout);
   std::printf("quick_edit_right %d bottom %d\n", quick_edit_right, quick_edit_bottom);
 }
 
@@ -208,20 +134,20 @@ int main(int argc, char** argv) {
   screen_program_start();
   const Options o = options_parse(argc, argv);
   if (o.mode == "summary") {
-    system_make(o);
+    test_records::system_described(o.system);
     system_summary_show(o.polar);
     pc::readkey();
   } else if (o.mode == "quick") {
     quick_mode(o);
   } else if (o.mode == "add") {
-    current_system = system_make(o);
+    current_system = test_records::system_described(o.system);
     gain_form_flag = o.bode;
     root_form_flag = o.polar;
     pz_add_entry();
     std::printf("edit_cancelled %d analysis_failed %d\n", edit_cancelled, analysis_failed);
-    record_print("work", work_system);
+    test_records::record_print(stdout, "work.", work_system);
   } else if (o.mode == "step") {
-    current_system = system_make(o);
+    current_system = test_records::system_described(o.system);
     RootList poles{}, zeros{};
     uint8_t n = 0, m = 0;
     double rl = 1, bode = 1;
@@ -235,7 +161,7 @@ int main(int argc, char** argv) {
     if (!failed) {
       work_system = current_system;
       pz_merge(poles, zeros, n, m, rl, bode, gain_form_flag);
-      record_print("work", work_system);
+      test_records::record_print(stdout, "work.", work_system);
     }
   } else {
     std::fprintf(stderr, "system_probe: unknown mode\n");

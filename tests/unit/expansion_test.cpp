@@ -244,6 +244,43 @@ TEST(DiscretePrepare, MarksNegativeAndOriginRows) {
   EXPECT_EQ(ex.last_sample, 32767);
 }
 
+// The origin test is strict: a pole of modulus exactly 1e-4 still has powers p^k, so the
+// formula and the table must both treat it as an ordinary pole.
+TEST(PoleAtOrigin, IsStrictlyInsideTheRadius) {
+  struct Case {
+    double magnitude;
+    bool at_origin;
+  };
+  for (const Case c : {Case{0, true}, Case{0.99e-4, true}, Case{1e-4, false}, Case{2e-4, false}}) {
+    EXPECT_EQ(pole_at_origin(c.magnitude), c.at_origin) << c.magnitude;
+  }
+  SystemRecord x = system_from_roots({real_root(1), real_root(1e-4)}, {kOrigin}, 1, true, 1);
+  ResponseExpansion ex;
+  expansion_compute(x, ex);
+  discrete_prepare(ex, 5);
+  for (int i = 1; i <= ex.group_count; ++i) EXPECT_FALSE(ex.at_origin[i]) << i;
+}
+
+// One unit coefficient at a time, p = 0.5, from the pairs of the z-transform table:
+// z/(z-p)² <-> k·p^(k-1) = (k/p)·p^k, so a1 = 1/p = 2;
+// z/(z-p)³ <-> k(k-1)/2·p^(k-2) = (k² - k)/(2p²)·p^k, so a1 = -2, a2 = 2;
+// z/(z-p)⁴ <-> k(k-1)(k-2)/6·p^(k-3) = (k³ - 3k² + 2k)/(6p³)·p^k, so a1 = 8/3, a2 = -4,
+// a3 = 4/3.
+TEST(SamplePowers, MatchTheTransformTable) {
+  struct Case {
+    int power;
+    long double a1, a2, a3;
+  };
+  for (const Case c : {Case{2, 2, 0, 0}, Case{3, -2, 2, 0}, Case{4, 8.0L / 3, -4, 4.0L / 3}}) {
+    RealTerms r{};
+    r[c.power] = 1;
+    const SamplePowers a = sample_powers(r, 0.5L);
+    EXPECT_NEAR(static_cast<double>(a.a1), static_cast<double>(c.a1), 1e-15) << c.power;
+    EXPECT_NEAR(static_cast<double>(a.a2), static_cast<double>(c.a2), 1e-15) << c.power;
+    EXPECT_NEAR(static_cast<double>(a.a3), static_cast<double>(c.a3), 1e-15) << c.power;
+  }
+}
+
 TEST(DiscreteAdjust, CancelsTheFirstZeroAtTheOrigin) {
   SystemRecord x = system_from_roots({real_root(1), real_root(0.5)}, {real_root(0.3), kOrigin}, 2,
                                      true, 1);

@@ -84,8 +84,10 @@ TEST(SaveName, TypedNamesBecomeUpperCaseDflNames) {
       {"pipe|", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(save_name_from(c.typed), c.name) << c.typed;
-  EXPECT_EQ(save_name_from(std::string(251, 'A')), std::string(251, 'A') + ".DFL");
-  EXPECT_EQ(save_name_from(std::string(252, 'A')), "");  // longer than a host name
+  // 36 letters and ".DFL" are the 40 characters a system file's name may have; one more
+  // would be cut to a name without the extension.
+  EXPECT_EQ(save_name_from(std::string(36, 'A')), std::string(36, 'A') + ".DFL");
+  EXPECT_EQ(save_name_from(std::string(37, 'A')), "");
 }
 
 TEST(FileEntries, DflNamesInAnyCaseSortedByName) {

@@ -318,6 +318,31 @@ TEST(GainRange, DiscreteLoopCrossesTheUnitCircle) {
   EXPECT_NEAR(r.marginal[0].omega, (M_PI / 3) / 0.5, 1e-6);
 }
 
+TEST(GainRange, EveryPairOnTheCircleGivesItsFrequency) {
+  // K/(z⁴ + 1/16), T = 1: z⁴ + 1/16 + K has its roots on |z| = |1/16 + K|^(1/4), inside
+  // for 0 < K < 15/16. At K = 15/16, z⁴ = −1: two pairs at once, at ±45° and ±135°, so
+  // ω = π/4 and 3π/4. K/(z(z − 1)) with T = 0.5 meets the circle with one pair only.
+  struct Case {
+    std::string name;
+    CoeffList den;
+    uint8_t degree;
+    double t, k, omega, omega2;
+  };
+  const std::vector<Case> cases = {
+      {"quartic", coeffs({1, 0, 0, 0, 0.0625}), 4, 1, 0.9375, M_PI / 4, 3 * M_PI / 4},
+      {"one_pair", coeffs({1, -1, 0}), 2, 0.5, 1, (M_PI / 3) / 0.5, 0},
+  };
+  for (const Case& c : cases) {
+    const GainRange r = gain_range(c.den, c.degree, coeffs({1}), 0, true, c.t, false);
+    ASSERT_EQ(r.interval_count, 1) << c.name;
+    EXPECT_NEAR(r.interval[0].hi, c.k, 1e-9) << c.name;
+    ASSERT_EQ(r.marginal_count, 1) << c.name;
+    EXPECT_EQ(r.marginal[0].kind, MarginKind::oscillation) << c.name;
+    EXPECT_NEAR(r.marginal[0].omega, c.omega, 1e-6) << c.name;
+    EXPECT_NEAR(r.marginal[0].omega2, c.omega2, 1e-6) << c.name;
+  }
+}
+
 TEST(GainRange, DiscreteLoopLeavingThroughMinusOne) {
   // K(z + 0.5)... simpler: K/(z − 0.5): z − 0.5 + K, root 0.5 − K inside for
   // −0.5 < K < 1.5; at K = 1.5 the root is −1 (ω = π/T), at −0.5 it is +1.
