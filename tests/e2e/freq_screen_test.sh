@@ -254,7 +254,7 @@ check "edited system kept" "$(roots_fixed poles)" "1 -2.0000:0.0000"
 # its real and imaginary parts are both far below 1e-10. ω = 0.1: -atan 0.1 = -5.7°,
 # 20·log10(1e-9) - 10·log10(1.01) = -180 - 0.043 = -180.04 dB; ω = 10: -atan 10 =
 # -84.3°, -180 - 10·log10(101) = -200.04 dB.
-run_time "s K=1e-9 p=-1" '
+run_screen 4 "s K=1e-9 p=-1" '
 key Enter
 dump tiny_gain
 key Esc Esc'
