@@ -70,12 +70,7 @@ class FreqCrosshair final : public FreeCrosshair {
 };
 
 void band_prepare(FreqPlot plot) {
-  if (key_line_mode) {
-    key_strip_save(kKeyStripSlot);
-    key_row_clear();
-    gkey_line_plusminus();
-  }
-  readout_area_store(kReadoutSlot, band_of(plot).label_col, band_row());
+  curve_panel_open(band_of(plot).label_col, band_row());
   band_labels(plot);
 }
 
@@ -98,11 +93,6 @@ void FreqCurveCursor::show() {
 void FreqCurveCursor::step() {
   if (last_char == '+') freq_visit.cursor_omega *= cursor_step;
   if (last_char == '-') freq_visit.cursor_omega /= cursor_step;
-}
-
-void FreqCurveCursor::finish() {
-  if (key_line_mode) key_strip_restore(-kKeyStripSlot, 0, 0);
-  regions_free_all();
 }
 
 void FreqCurveCursor::locate(WorldPoint& point) {

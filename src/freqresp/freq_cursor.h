@@ -13,7 +13,6 @@ class FreqCurveCursor final : public CurveCursor {
   explicit FreqCurveCursor(FreqPlot plot) : plot_(plot) {}
   void show() override;
   void step() override;
-  void finish() override;
   void locate(WorldPoint& point) override;
 
  private:

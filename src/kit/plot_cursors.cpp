@@ -125,6 +125,20 @@ int crosshair_step_y() {
 
 void FreeCrosshair::open() { readout_area_store(kReadoutSlot, 50, 20); }
 
+void CurveCursor::finish() {
+  if (key_line_mode) key_strip_restore(-kKeyStripSlot, 0, 0);
+  regions_free_all();
+}
+
+void curve_panel_open(int column, int row) {
+  if (key_line_mode) {
+    key_strip_save(kKeyStripSlot);
+    key_row_clear();
+    gkey_line_plusminus();
+  }
+  readout_area_store(kReadoutSlot, column, row);
+}
+
 void crosshair_area_store(int x, int y) {
   const int L = current_window.left, R = current_window.right;
   const int T = current_window.top, B = current_window.bottom;

@@ -48,8 +48,9 @@ class CurveCursor {
   virtual void show() = 0;
   // Moves the cursor's parameter by the last key (+ or -).
   virtual void step() = 0;
-  // The plot's clean-up when the cursor is switched off with F4.
-  virtual void finish() = 0;
+  // The clean-up when the cursor is switched off with F4: the plot's key line back
+  // and the stored backgrounds released, unless the plot needs more.
+  virtual void finish();
   // The point of the curve that belongs to the cursor's parameter.
   virtual void locate(WorldPoint& point) = 0;
   // A key of the plot's own that ends the cursor (it comes back in last_char), such as
@@ -70,6 +71,9 @@ void key_strip_save(int k);
 void key_strip_restore(int k, int column_shift, int row_shift);
 // The background of a read-out panel of 26 columns and 3 rows from (column, row).
 void readout_area_store(int k, int column, int row);
+// Before a curve cursor starts: the + and - key line in place of the plot's (kept in
+// slot 8) and the background of its read-out panel at (column, row) kept in slot 9.
+void curve_panel_open(int column, int row);
 
 void world_to_pixel(WorldPoint w, PixelPoint& p);
 void pixel_to_world(PixelPoint p, WorldPoint& w);

@@ -78,11 +78,6 @@ class LocusCurveCursor final : public CurveCursor {
     point_ = next;
   }
 
-  void finish() override {
-    if (key_line_mode) key_strip_restore(-kKeyStripSlot, 0, 0);
-    regions_free_all();
-  }
-
   void locate(WorldPoint& point) override { point = {point_.re, point_.im}; }
 
   bool ends_on(uint8_t ch) const override { return ch == kEnter; }
@@ -93,15 +88,6 @@ class LocusCurveCursor final : public CurveCursor {
   double k_;
   Complex point_;
 };
-
-void panel_prepare() {
-  if (key_line_mode) {
-    key_strip_save(kKeyStripSlot);
-    key_row_clear();
-    gkey_line_plusminus();
-  }
-  readout_area_store(kReadoutSlot, kPanelColumn, kPanelRow);
-}
 
 // The sample of either locus nearest to the cross-hair's point.
 bool nearest_sample(WorldPoint w, double& k, Complex& z) {
@@ -129,7 +115,7 @@ void locus_readout_cursor() {
   double k = 0;
   Complex z{};
   if (!nearest_sample(cursor_point, k, z)) return;
-  panel_prepare();
+  curve_panel_open(kPanelColumn, kPanelRow);
   LocusCurveCursor cursor(k, z);
   cursor.locate(cursor_point);
   curve_cursor_run(cursor);

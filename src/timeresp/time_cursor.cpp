@@ -47,11 +47,6 @@ class TimeCurveCursor final : public CurveCursor {
     if (last_char == '-') cursor_time -= cursor_step;
   }
 
-  void finish() override {
-    if (key_line_mode) key_strip_restore(-kKeyStripSlot, 0, 0);
-    regions_free_all();
-  }
-
   void locate(WorldPoint& point) override {
     if (data_.discrete) {
       cursor_sample = sample_of_time(cursor_time, data_.sample_time);
@@ -67,12 +62,7 @@ class TimeCurveCursor final : public CurveCursor {
 };
 
 void panel_prepare() {
-  if (key_line_mode) {
-    key_strip_save(kKeyStripSlot);
-    key_row_clear();
-    gkey_line_plusminus();
-  }
-  readout_area_store(kReadoutSlot, kPanelColumn, kPanelRow);
+  curve_panel_open(kPanelColumn, kPanelRow);
   gtext_color_set(15);
   if (response_expansion.discrete) {
     gtext_goto(kPanelColumn, kPanelRow);
