@@ -41,8 +41,9 @@ struct Visit {
   LoopSettings loop;
 };
 
-// The plant gain as the forward path carries it: divided once by the final Kh (the
-// display only; the closed loop takes Kh from the settings).
+// The plant gain as the forward path carries it: the plant's own gain divided by the
+// Kh of the moment, never divided again by an earlier one (the display only; the
+// closed loop takes Kh from the settings).
 void plant_gain_update(const Visit& v) {
   const double shown = v.plant_gain / v.loop.feedback_block_gain;
   panel_plant_gain_show(shown);

@@ -14,7 +14,7 @@ constexpr int kRefinePasses = 6;
 constexpr double kStepShare = 0.02;
 // Branches are followed out to this many times the size of the poles and zeros.
 constexpr double kReach = 4;
-// A leading coefficient this small against the rest drops the degree.
+// A leading coefficient this small against the terms it came from drops the degree.
 constexpr double kLeadingZero = 1e-12;
 
 struct Sample {
@@ -78,13 +78,12 @@ uint8_t locus_roots_at(const CoeffList& den, uint8_t n, const CoeffList& num, ui
                        RootList& roots, bool& failed) {
   CoeffList c{};
   const int d = std::max(n, m);
-  double size = 0;
-  for (int i = 0; i <= d; ++i) {
-    c[i] = den[i] + k * num[i];
-    size = std::fmax(size, std::fabs(den[i]) + std::fabs(k * num[i]));
-  }
+  for (int i = 0; i <= d; ++i) c[i] = den[i] + k * num[i];
+  // A leading coefficient is zero when it cancelled out of its own two terms; beside a
+  // large K·num[0] it is only small, and the roots it gives are large, not absent.
   int top = d;
-  while (top > 0 && std::fabs(c[top]) <= kLeadingZero * size) c[top--] = 0;
+  while (top > 0 && std::fabs(c[top]) <= kLeadingZero * (std::fabs(den[top]) + std::fabs(k * num[top])))
+    c[top--] = 0;
   roots = RootList{};
   uint8_t found = 0;
   failed = false;

@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "rootlocus/rootlocus_screen.h"
 #include "rootlocus/rootlocus_slots.h"
+#include "system/root_failure.h"
 #include "system/system_record.h"
 #include "tui/help_pager.h"
 #include "tui/key_input.h"
@@ -139,6 +140,12 @@ void locus_closed_loop_page() {
   RootList roots{};
   bool failed = false;
   const uint8_t n = locus_roots_at(s.den, s.pole_count, s.num, s.zero_count, typed_gain, roots, failed);
+  // Roots that were not found would leave the verdict to whatever was found.
+  if (failed) {
+    root_failure_box();
+    help_section = 0;
+    return;
+  }
   screen_title_write(1, 1, std::string(lang_b[rootlocus_slot::kClosedLoopTitle].view()) + " " + num(typed_gain));
   bool stable = true;
   for (int i = 1; i <= n; ++i) {

@@ -199,10 +199,11 @@ void closed_loop_polynomial(const CoeffList& den, uint8_t den_degree, const Coef
   out = CoeffList{};
   const int n = std::max(den_degree, num_degree);
   for (int i = 0; i <= n; ++i) out[i] = den[i] + k * num[i];
-  long double scale = 0;
-  for (int i = 0; i <= n; ++i) scale = std::fmax(scale, std::fabs(den[i]) + std::fabs(k * num[i]));
+  // The leading coefficient is zero when it cancelled out of its own two terms, not
+  // when it is small beside another coefficient (a large K·num[0]).
   int d = n;
-  while (d > 0 && std::fabs(out[d]) <= kSignTolerance * scale) out[d--] = 0;
+  while (d > 0 && std::fabs(out[d]) <= kSignTolerance * (std::fabs(den[d]) + std::fabs(k * num[d])))
+    out[d--] = 0;
   degree = static_cast<uint8_t>(d);
 }
 

@@ -10,11 +10,11 @@
 #include "system/roots_entry.h"
 #include "tui/line_editors.h"
 #include "tui/main_state.h"
+#include "tui/navigation.h"
 
 namespace {
 
 constexpr int kPoleCountRow = 3, kZeroCountRow = 14;
-constexpr uint8_t kMenuClosed = 11;
 
 // Reads count and roots of one list into the record's list and polynomial (monic).
 void root_list_entry(uint8_t& count, RootList& roots, CoeffList& poly, int list_number,
@@ -69,6 +69,6 @@ void pz_form_fill(bool gain_form_flag, bool root_form_flag, std::string_view zer
 void pz_form_edit(bool gain_form_flag, bool root_form_flag, std::string_view zero_prompt_suffix) {
   pz_form_fill(gain_form_flag, root_form_flag, zero_prompt_suffix);
   if (edit_cancelled) editor_cancel_cleanup();
-  if (exit_requested) input_menu_choice = kMenuClosed;
+  if (exit_requested) input_menu_choice = kChoiceMenuClosed;
   editor_end_cleanup();
 }

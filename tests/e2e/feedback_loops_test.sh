@@ -6,8 +6,6 @@
 . "$(dirname "$0")/lib.sh"
 use_koval
 
-# answers TEXT...: each text typed and ended with Enter.
-answers() { local v; for v in "$@"; do printf 'type "%s"\nkey Enter\n' "$v"; done; }
 # plant [z T] POLES ZEROS GAIN: the key script from the title screen through the
 # pole-zero form back to the main menu. POLES and ZEROS are lists of real roots and of
 # "re:im" for a conjugate pair (pairs first, as the form asks); the form asks for an
@@ -19,22 +17,22 @@ plant() {
   local poles=($1) zeros=($2) gain=$3
   printf 'wait 5000\nkey Enter Enter\n'
   if [ $discrete = 1 ]; then printf 'type "Y"\n'; else printf 'key Enter\n'; fi
-  answers plant
+  typed plant
   roots_typed "${poles[@]}"
   roots_typed "${zeros[@]}"
-  answers "$gain"
-  [ $discrete = 1 ] && answers "$T"
+  typed "$gain"
+  [ $discrete = 1 ] && typed "$T"
   printf 'key Enter Esc\n'
 }
 roots_typed() {
   local count=0 r left real=0
   for r in "$@"; do [[ $r == *:* ]] && count=$((count + 2)) || count=$((count + 1)); done
-  answers "$count"
+  typed "$count"
   left=$count
   for r in "$@"; do
-    if [[ $r == *:* ]]; then answers "${r%:*}" "${r#*:}"; left=$((left - 2))
-    elif [ $real = 0 ] && [ $left -ge 2 ]; then answers "$r" 0; real=1; left=$((left - 1))
-    else answers "$r"; real=1; left=$((left - 1)); fi
+    if [[ $r == *:* ]]; then typed "${r%:*}" "${r#*:}"; left=$((left - 2))
+    elif [ $real = 0 ] && [ $left -ge 2 ]; then typed "$r" 0; real=1; left=$((left - 1))
+    else typed "$r"; real=1; left=$((left - 1)); fi
   done
 }
 # The feedback screen's inputs in order, each taken as shown when empty: feedback gain,
@@ -225,7 +223,7 @@ check "Alt+X: status" "$RUN_STATUS" 0
 
 # With a mouse: a click on each field takes what it shows (no roots for the
 # selections), and a click on the "Y" of the question, the sixth character from its
-# end, answers yes.
+# end, typed yes.
 question=$(lang_text B19)
 KOVAL_MOUSE=on run_koval "$(plant "0 -1" "" 1)
 $to_feedback

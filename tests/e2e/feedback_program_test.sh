@@ -5,13 +5,11 @@
 . "$(dirname "$0")/lib.sh"
 use_koval
 
-# answers TEXT...: each text typed and ended with Enter.
-answers() { local v; for v in "$@"; do printf 'type "%s"\nkey Enter\n' "$v"; done; }
 # Main-menu entry 1, the pole-zero form: G(s) = 1/(s(s + 1)), named "plant", with its
 # two poles 0 + j0 and -1, no zeros and Bode gain 1; accepted, back on the main menu.
 plant="wait 5000
 key Enter Enter Enter
-$(answers plant 2 0 0 -1 0 1)
+$(typed plant 2 0 0 -1 0 1)
 key Enter Esc"
 # From the main menu to entry 5.
 feedback='key Down Down Down Down Enter'
@@ -114,5 +112,25 @@ check_row caption 25 1 "$(lang_text A73)"
 check_row caption 24 1 "$(printf '%80s' '')"
 check_row captioned 25 35 "Loop test"
 check_row summary 2 "$(centred_col cl)" "cl"
+
+# F1 at an input shows this screen's help over it; after the help the same input is
+# read again.
+run_koval "$plant
+$feedback
+key F1
+dump gain_help
+key Esc Enter Enter F1
+dump select_help
+key Esc
+type \"2\"
+key Enter
+dump selected
+key Esc A-X"
+check "help: status" "$RUN_STATUS" 0
+check "help at the gain" "$(grep -c 'Feedback loop' "$KOVAL_E2E_WORK/gain_help.txt")" 1
+check "help at the selection" "$(grep -c 'Feedback loop' "$KOVAL_E2E_WORK/select_help.txt")" 1
+check_row selected 21 35 "2"
+check_row selected 10 16 " P2"
+check_row selected 4 32 " P1   "
 
 finish

@@ -161,4 +161,29 @@ check_row table 9 1 "   none"
 check_row table 11 1 "   none"
 check_row table 13 1 "The closed loop is stable for 0 < K"
 case "$(cat "$KOVAL_E2E_WORK/table.txt")" in *"°"*) fail "angles for a gain of zero" ;; *) pass ;; esac
+# Large gains: s³ + 3s² + 2s + K = u³ − u + K with u = s + 1, so for K = 10¹² the roots
+# are u ≈ −10⁴ and 10⁴·e^(±jπ/3): s = −10001 and 4999 ± j8660.3, two of them unstable.
+# For K = 10³⁰⁰ the plain verdict "stable" would be wrong whatever the root finder
+# manages: either the poles with "not stable" or the message that they were not found.
+run_koval "wait 6000
+$(coeff_system_keys "1 3 2 0" "1")
+$to_screen
+key Down Down Enter
+type \"1e12\"
+key Enter
+dump large
+key Esc Enter
+type \"1e300\"
+key Enter
+dump huge
+key Esc Esc Esc
+key A-X"
+check_row large 3 4 "-10001 "
+check_row large 4 4 "4999 - j8660.3"
+check_row large 5 4 "4999 + j8660.3"
+check_row large 9 1 "=> not stable"
+case "$(cat "$KOVAL_E2E_WORK/huge.txt")" in
+  *"=> not stable"* | *"$(lang_text B8)"*) pass ;;
+  *) fail "K = 1e300: neither the poles with 'not stable' nor the root finder's message" ;;
+esac
 finish

@@ -155,4 +155,19 @@ key Esc Esc
 key A-X"
 check_row two_pairs 12 1 "  0 < K < 0.9375"
 check_row two_pairs 14 1 "$(lang_text A93) 0.9375:  $(lang_text A94) 0.7854, 2.3562 rad/s"
+# A large gain keeps the leading term: s³ + 3s² + 2s + 10¹⁰ has the s¹ row
+# (3·2 − 10¹⁰)/3 = −3.333·10⁹, two sign changes, two roots right of the axis (about
+# 1077 ± j1866 beside −2155, the cube roots of −10¹⁰ shifted by −1).
+run_koval "wait 6000
+$(coeff_system_keys "1 3 2 0" "1")
+$to_screen
+key Down Enter
+type \"1e10\"
+key Enter
+dump large_gain
+key Esc Esc Esc
+key A-X"
+check_row large_gain 2 1 "P(s) = s^3 + 3s^2 + 2s + 1.000E+10"
+check_row large_gain 7 1 "│ s^1 │   -3.333E+09   │                │ ◄ $(lang_text A92)"
+check_row large_gain 12 1 "2 $(lang_text A86), 0 $(lang_text A87), 1 $(lang_text A88)"
 finish

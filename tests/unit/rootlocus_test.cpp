@@ -263,6 +263,23 @@ TEST(RootLocusEdges, ZeroGainLeavesThePolesWhereTheyAre) {
   }
 }
 
+TEST(RootLocusEdges, LargeGainKeepsEveryRoot) {
+  // s³ + 3s² + 2s + K = u³ − u + K with u = s + 1. For K = 10¹² the roots are u ≈ −10⁴
+  // and 10⁴·e^(±jπ/3) (the −u term moves them by about 10⁻⁴): s = −10001 and
+  // 4999 ± j8660.25.
+  const SystemRecord s = system_from_roots({{0, 0}, real_root(-1), real_root(-2)}, {}, 1);
+  RootList roots{};
+  bool failed = true;
+  ASSERT_EQ(locus_roots_at(s.den, s.pole_count, s.num, s.zero_count, 1e12, roots, failed), 3);
+  EXPECT_FALSE(failed);
+  const std::vector<Complex> want = {{-10001, 0}, {4999, 8660.254}, {4999, -8660.254}};
+  for (const Complex& w : want) {
+    double best = INFINITY;
+    for (int i = 1; i <= 3; ++i) best = std::fmin(best, std::hypot(roots[i].re - w.re, roots[i].im - w.im));
+    EXPECT_LT(best, 0.01) << w.re << " " << w.im;
+  }
+}
+
 TEST(RootLocusEdges, DegreeDropIsAStableRangeEnd) {
   // (s + 2)/(s + 1): (1 + K)s + (1 + 2K): stable for K > −0.5 and for K < −1; with
   // K > 0 alone, for every K.

@@ -343,6 +343,31 @@ TEST(GainRange, EveryPairOnTheCircleGivesItsFrequency) {
   }
 }
 
+TEST(GainRange, ClosedLoopKeepsALeadingTermSmallBesideK) {
+  // s³ + 3s² + 2s + K: the s³ term is 1 whatever K is; only a leading coefficient that
+  // cancels out of its own terms drops the degree: (s + 2) + K(−s) at K = 1 is 2.
+  struct Case {
+    std::string name;
+    CoeffList den, num;
+    uint8_t den_degree, num_degree;
+    double k;
+    int degree;
+    double leading;
+  };
+  const std::vector<Case> cases = {
+      {"large_gain", coeffs({1, 3, 2, 0}), coeffs({1}), 3, 0, 1e10, 3, 1},
+      {"huge_gain", coeffs({1, 3, 2, 0}), coeffs({1}), 3, 0, 1e300, 3, 1},
+      {"cancelled", coeffs({1, 2}), coeffs({-1, 0}), 1, 1, 1, 0, 2},
+  };
+  for (const Case& c : cases) {
+    CoeffList out{};
+    uint8_t degree = 0;
+    closed_loop_polynomial(c.den, c.den_degree, c.num, c.num_degree, c.k, out, degree);
+    EXPECT_EQ(degree, c.degree) << c.name;
+    EXPECT_EQ(out[degree], c.leading) << c.name;
+  }
+}
+
 TEST(GainRange, DiscreteLoopLeavingThroughMinusOne) {
   // K(z + 0.5)... simpler: K/(z − 0.5): z − 0.5 + K, root 0.5 − K inside for
   // −0.5 < K < 1.5; at K = 1.5 the root is −1 (ω = π/T), at −0.5 it is +1.
