@@ -260,4 +260,32 @@ dump tiny_gain
 key Esc Esc'
 check_row tiny_gain 4 1 "     0.100       0.0000       0.0000       0.0000     -180.04        -5.7"
 check_row tiny_gain 22 1 "    10.000       0.0000       0.0000       0.0000     -200.04       -84.3"
+# Rows of large numbers keep their fields apart and stay on their line. 1e9/(s+1) at
+# ω = 0.1: G = 1e9(1 - 0.1j)/1.01 = 990099009.90 - 99009900.99j, |G| = 1e9/√1.01 =
+# 995037190.21, 180 - 0.04 = 179.96 dB: two decimals give way so that each number keeps
+# a blank before it.
+run_screen 4 "s K=1e9 p=-1" '
+key Enter
+dump large_gain
+key Esc Esc Esc'
+check_row large_gain 4 1 "     0.100 990099009.90 -99009900.99 995037190.21      179.96        -5.7"
+# 1e13/(s+1) is no pole anywhere: its values take the exponent form. ω = 0.1:
+# 9.90099e12 - 9.90099e11j, |G| = 1e13/√1.01 = 9.95037e12, 260 - 0.04 = 259.96 dB.
+run_screen 4 "s K=1e13 p=-1" '
+key Enter
+dump huge_gain
+key Esc Esc Esc'
+check_row huge_gain 4 1 "     0.100   9.9010E+12   -9.901E+11   9.9504E+12      259.96        -5.7"
+# A frequency typed as 1e30 on 1/(s(s+1)): |G| = 1/(ω·√(1 + ω²)) = 1e-60, -1200 dB
+# (20·(-60)), G ≈ -1/ω², -180°. The row keeps to row 23 and the error constant stands.
+run_screen 4 "s K=1 p=0 p=-1" '
+key Down Enter
+type "1e30"
+key Enter
+dump huge_omega
+key Esc
+key Esc'
+check_row huge_omega 23 1 " 1.000E+30"
+check_row huge_omega 23 50 "    -1200.00      -180.0"
+check_row huge_omega 24 1 "Error constant Kv =  1.00000 sec-1"
 finish
