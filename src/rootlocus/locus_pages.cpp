@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kGainPromptRow = 20;
+constexpr int kGainPromptRow = 20, kQuestionRow = 11;
 constexpr int kValueColumn = 4;
 double typed_gain = 1;
 
@@ -167,12 +167,18 @@ void locus_closed_loop_page() {
   color_bright();
   pc::write("=> ");
   pc::write(lang_a[stable ? rootlocus_slot::kStable : rootlocus_slot::kNotStable].view());
-  pc::gotoxy(1, 11);
-  pc::write(lang_b[rootlocus_slot::kAdoptQuestion].view());
+  const std::string_view question = lang_b[rootlocus_slot::kAdoptQuestion].view();
+  pc::gotoxy(1, kQuestionRow);
+  pc::write(question);
   color_normal();
-  const int col = pc::wherex(), row = pc::wherey();
-  click_zone_set(8, col - 4, row, 1, ZoneKey{'Y', pc::key_for_char('Y').scan});
-  click_zone_set(9, col - 2, row, 1, ZoneKey{'N', pc::key_for_char('N').scan});
+  // The answer letters stand either side of the question's last '/', wherever the
+  // language puts them and whatever follows them.
+  const size_t slash = question.rfind('/');
+  if (slash != std::string_view::npos && slash > 0) {
+    const int yes_col = static_cast<int>(slash), no_col = yes_col + 2;
+    click_zone_set(8, yes_col, kQuestionRow, 1, ZoneKey{'Y', pc::key_for_char('Y').scan});
+    click_zone_set(9, no_col, kQuestionRow, 1, ZoneKey{'N', pc::key_for_char('N').scan});
+  }
   const bool esc_before = esc_cancels;
   esc_cancels = true;
   edit_cancelled = false;

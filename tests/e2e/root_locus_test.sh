@@ -186,4 +186,28 @@ case "$(cat "$KOVAL_E2E_WORK/huge.txt")" in
   *"=> not stable"* | *"$(lang_text B8)"*) pass ;;
   *) fail "K = 1e300: neither the poles with 'not stable' nor the root finder's message" ;;
 esac
+# The answer letters of the adoption question take clicks: N leaves the system as it
+# is and returns to the menu, Y goes on to the name of the closed loop. The letters
+# stand either side of the question's '/', in any language.
+question=$(lang_text B150 Deutsch)
+prefix=${question%/*}
+yes_col=${#prefix}
+for answer in yes no; do
+  col=$yes_col
+  [ "$answer" = no ] && col=$((yes_col + 2))
+  KOVAL_MOUSE=on run_koval "wait 6000
+$(coeff_system_keys "1 3 2 0" "1")
+$to_screen
+key Down Down Enter
+type \"1\"
+key Enter
+dump asked_$answer
+click $col 11
+dump clicked_$answer
+key Esc Esc Esc
+key A-X" Deutsch
+  check_row asked_$answer 11 "$yes_col" "J/N"
+done
+check_row clicked_yes 3 11 "Pole"
+check_row clicked_no 6 21 "$(lang_text M12.1 Deutsch)"
 finish
