@@ -77,8 +77,8 @@ while IFS='|' read -r file how program status message; do
   elif [ "$program" = koval ]; then
     run_script "$KOVAL_DIST_DIR/koval" "$koval_script"
   else
-    KOVAL_TEST_SYSTEM="s K=1 p=-1" KOVAL_TEST_RECORD=$W/record.txt \
-      run_script "$KOVAL_BIN_DIR/time_screen_driver" "$plot_script"
+    KOVAL_TEST_ENTRY=2 KOVAL_TEST_SYSTEM="s K=1 p=-1" KOVAL_TEST_RECORD=$W/record.txt \
+      run_script "$KOVAL_BIN_DIR/screen_driver" "$plot_script"
   fi
   rm -rf "${W:?}/$file"
   [ -e "$backup" ] && mv "$backup" "$W/$file"
