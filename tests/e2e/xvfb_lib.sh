@@ -9,9 +9,8 @@ for tool in Xvfb xdotool import convert; do
 done
 # Each test starts a server on a display of its own, so tests running side by side
 # never share one (and never find each other's windows). The number is picked here,
-# from a range far above the low numbers desktops and other servers take first (a
-# server that lost its lock file there would be shared without notice); one in use
-# makes the server stop at once, and the next number is tried.
+# from a range far above the low numbers desktops and other servers take first; one
+# in use makes the server stop at once, and the next number is tried.
 xvfb=""
 trap '[ -n "$xvfb" ] && kill $xvfb 2> /dev/null' EXIT
 start_xvfb() {
@@ -22,6 +21,9 @@ start_xvfb() {
       xvfb=$!
       for i in $(seq 100); do
         kill -0 "$xvfb" 2> /dev/null || break
+        # Ours only when the display's lock names our server: a server of another
+        # test on the same number would answer as well.
+        [ "$(tr -d ' ' < "/tmp/.X$n-lock" 2> /dev/null)" = "$xvfb" ] || { sleep 0.1; continue; }
         if DISPLAY=":$n" xdotool getmouselocation > /dev/null 2>&1; then
           export DISPLAY=":$n"
           return 0
