@@ -3,12 +3,11 @@
 #include <string>
 
 #include "feedback/closed_loop.h"
-#include "feedback/feedback_slots.h"
 #include "feedback/loop_diagram.h"
 #include "feedback/loop_panel.h"
 #include "feedback/root_select.h"
 #include "kit/system_adopt.h"
-#include "lang/language.h"
+#include "lang/text_slots.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "system/root_failure.h"
@@ -86,7 +85,7 @@ double block_gain_read(double default_value) {
     }
     pc::gotoxy(1, kQuestionRow);
     color_bright();
-    pc::write(lang_b[feedback_slot::kBlockGainZero].view().substr(0, 79));
+    pc::write(text(TextB::block_gain_zero).substr(0, 79));
     color_normal();
   }
 }
@@ -127,7 +126,7 @@ bool inputs_read(Visit& v) {
 }
 
 bool closing_confirmed() {
-  const std::string_view question = lang_b[feedback_slot::kAdoptQuestion].view();
+  const std::string_view question = text(TextB::loop_adopt_question);
   pc::gotoxy(1, kQuestionRow);
   color_title();
   pc::write(question);
@@ -142,18 +141,18 @@ bool closing_confirmed() {
 }
 
 // The framed message of a loop that cannot be closed; waits for a key.
-void refusal_box(int first_text) {
+void refusal_box(TextB first_text) {
   color_title();
   box_frame_draw(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kSingleFrame);
   pc::window(kBoxLeft + 1, kBoxTop + 1, kBoxRight - 1, kBoxBottom - 1);
   pc::clrscr();
   const size_t width = kBoxRight - kBoxLeft - 1;
-  pc::write(lang_b[first_text].view().substr(0, width));
+  pc::write(text(first_text).substr(0, width));
   pc::gotoxy(1, 3);
-  pc::write(lang_b[feedback_slot::kSystemKept].view().substr(0, width));
+  pc::write(text(TextB::system_kept).substr(0, width));
   pc::gotoxy(1, 4);
   // The window's last cell would scroll the box.
-  pc::write(lang_b[feedback_slot::kPressAnyKey].view().substr(0, width - 1));
+  pc::write(text(TextB::press_any_key).substr(0, width - 1));
   if (pc::readkey() == 0) pc::readkey();
   pc::window(1, 1, 80, 25);
   color_bright();
@@ -164,11 +163,11 @@ void loop_close(const Visit& v) {
   if (closed.outcome == LoopOutcome::roots_failed) {
     root_failure_box();
     analysis_failed = true;
-    refusal_box(feedback_slot::kRootsFailed);
+    refusal_box(TextB::loop_roots_failed);
     return;
   }
   if (closed.outcome == LoopOutcome::too_many_zeros) {
-    refusal_box(feedback_slot::kTooManyZeros);
+    refusal_box(TextB::loop_too_many_zeros);
     return;
   }
   if (!key_line_mode) {

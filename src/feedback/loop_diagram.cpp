@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "feedback/feedback_slots.h"
-#include "lang/language.h"
+#include "lang/text_slots.h"
 #include "platform/console.h"
 #include "tui/key_lines.h"
 #include "tui/number_output.h"
@@ -135,9 +134,9 @@ void loop_diagram_draw(int column, int row) {
   const Picture p = picture();
   for (int r = 1; r <= kRows; ++r) {
     if (r == kControllerLabel.row) {
-      labelled_row_write(p, kControllerLabel, lang_v[feedback_slot::kControllerGain].view(), 2);
+      labelled_row_write(p, kControllerLabel, text(TextV::controller_gain), 2);
     } else if (r == kFeedbackLabel.row) {
-      labelled_row_write(p, kFeedbackLabel, lang_v[feedback_slot::kFeedbackGain].view(), 3);
+      labelled_row_write(p, kFeedbackLabel, text(TextV::feedback_gain), 3);
     } else {
       go(Cell{kHomeCol, r});
       pc::write(p.part(r, kHomeCol, kLastCol));
@@ -166,7 +165,7 @@ void loop_labels_draw(bool bode_form) {
   if (bode_form) {
     pc::write("K  =");
   } else {
-    pc::write(lang_v[feedback_slot::kRootLocusGain].view());
+    pc::write(text(TextV::root_locus_gain));
     pc::write('=');
   }
   go(kBlockGainLabel);

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "feedback/feedback_slots.h"
-#include "lang/language.h"
+#include "lang/text_slots.h"
 #include "platform/console.h"
 #include "platform/text_cat.h"
 #include "tui/number_output.h"
@@ -46,8 +45,8 @@ std::string loop_root_text(char letter, int index, Complex root, bool polar) {
 }
 
 void loop_roots_draw(const SystemRecord& plant, bool polar) {
-  heading(kPolesHeadingCol, kHeadingRow, lang_a[feedback_slot::kPolesHeading].view());
-  heading(kZerosHeadingCol, kHeadingRow, lang_a[feedback_slot::kZerosHeading].view());
+  heading(kPolesHeadingCol, kHeadingRow, text(TextA::poles_heading));
+  heading(kZerosHeadingCol, kHeadingRow, text(TextA::zeros_heading));
   color_normal();
   for (int i = 1; i <= plant.pole_count; ++i) {
     pc::gotoxy(kPoleCol, kHeadingRow + i);
@@ -61,28 +60,28 @@ void loop_roots_draw(const SystemRecord& plant, bool polar) {
 
 void loop_panel_draw(const SystemRecord& plant, bool bode_form, double plant_gain,
                      double block_gain) {
-  heading(kPanelCol, kHeadingRow, lang_a[feedback_slot::kPanelHeading].view());
+  heading(kPanelCol, kHeadingRow, text(TextA::loop_panel_heading));
   heading(kPanelCol, kPlantGainRow,
-          bode_form ? std::string("K   = ") : cat(lang_v[feedback_slot::kRootLocusGain].view(), " = "));
+          bode_form ? std::string("K   = ") : cat(text(TextV::root_locus_gain), " = "));
   panel_value(kPlantGainRow, plant_gain);
-  heading(kPanelCol, kFeedbackGainRow, cat(lang_v[feedback_slot::kFeedbackGain].view(), " = "));
+  heading(kPanelCol, kFeedbackGainRow, cat(text(TextV::feedback_gain), " = "));
   panel_value(kFeedbackGainRow, 1.0);
   heading(kPanelCol, kControllerGainRow,
-          cat(lang_v[feedback_slot::kControllerGain].view(), "  = "));
+          cat(text(TextV::controller_gain), "  = "));
   panel_value(kControllerGainRow, 1.0);
   color_bright();
   if (plant.discrete) {
-    heading(kPanelCol, kKindRow, lang_a[feedback_slot::kDiscrete].view());
-    heading(kSampleLabelCol, kSampleLabelRow, cat(lang_a[feedback_slot::kSampleTime].view(), " :"));
+    heading(kPanelCol, kKindRow, text(TextA::discrete_system));
+    heading(kSampleLabelCol, kSampleLabelRow, cat(text(TextA::sample_time_label), " :"));
     pc::gotoxy(kSampleValueCol, kSampleValueRow);
     color_normal();
     pc::write(cat(fixed_text(plant.sample_time, 6, 4), " sec."));
   } else {
-    heading(kPanelCol, kKindRow, lang_a[feedback_slot::kContinuous].view());
+    heading(kPanelCol, kKindRow, text(TextA::continuous_system));
   }
-  heading(kPromptCol, kPoleSelectionRow, lang_b[feedback_slot::kPolePrompt].view());
-  heading(kPromptCol, kZeroSelectionRow, lang_b[feedback_slot::kZeroPrompt].view());
-  heading(kPromptCol, kBlockGainRow, lang_b[feedback_slot::kBlockGainPrompt].view());
+  heading(kPromptCol, kPoleSelectionRow, text(TextB::loop_poles_prompt));
+  heading(kPromptCol, kZeroSelectionRow, text(TextB::loop_zeros_prompt));
+  heading(kPromptCol, kBlockGainRow, text(TextB::block_gain_prompt));
   color_normal();
   real_write(block_gain, 8, 4, true);
 }

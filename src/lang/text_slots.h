@@ -12,6 +12,7 @@ enum class TextA : uint8_t {
   esc_back = 2,              // after "Esc" where Esc cancels an input
   poles_heading = 8,
   zeros_heading = 9,
+  loop_panel_heading = 22,   // over the feedback screen's gains and system kind
   numerator_heading = 24,
   f10_main_menu = 26,        // after "F10"
   esc_menu = 27,             // after "Esc" on the standard key line, and after "F8"
@@ -19,8 +20,11 @@ enum class TextA : uint8_t {
   table_heading = 33,        // over the time and value columns
   table_time_prompt = 34,    // asks for one more time of the table
   please_wait = 35,          // second line of the notice while points are computed
+  sample_time_label = 37,    // the feedback screen's, " :" after it
   f10_plot = 49,             // after "F10" on a plot
   esc_close_box = 53,        // after "Esc" in an option box of the plot options
+  continuous_system = 62,
+  discrete_system = 63,
   ok_continue = 64,          // after the OK button
   esc_plot = 81,             // after "Esc" in the plot options: back to the plot
   discretize_hint_key = 104,  // the main menu's hint for a continuous system, its key part
@@ -30,6 +34,11 @@ enum class TextA : uint8_t {
 
 enum class TextB : uint8_t {
   press_any_key = 10,
+  loop_poles_prompt = 17,   // which plant poles move into the feedback path
+  loop_zeros_prompt = 18,
+  loop_adopt_question = 19,  // its "Y" and "N" are the 6th and 4th characters from the end
+  loop_roots_failed = 20,   // the closed loop's poles could not be found
+  system_kept = 21,         // after a refusal: the current system stays
   main_title = 25,
   zero_count_limit = 29,     // after the zero-count prompt
   numerator_next = 30,       // the coefficient editor's turn to the numerator
@@ -55,14 +64,25 @@ enum class TextB : uint8_t {
   sample_time_prompt = 65,
   adopt_discrete = 66,       // asks whether the discrete system becomes current
   plot_options_title = 67,
+  loop_too_many_zeros = 94,  // the closed loop would not fit a system
+  block_gain_zero = 95,     // Kh typed as 0
   fractions_title_discrete = 123,  // of X(z)/z
   not_a_step_response = 124,  // why a transform without a pole at z = 1 is not adopted
   input_is_typed = 130,      // which input is applied: the one typed in entry 1
   expansion_too_repeated = 131,  // the expansion failed: a pole repeated too often
   plot_undrawable = 132,     // no plot: times or values beyond what a plot holds
   discretize_hint = 153,     // the main menu's hint for a continuous system, its start
+  block_gain_prompt = 154,  // exactly 40 characters: the value follows at column 43
   improper_transform = 156,
+};
+
+// The three-character symbols.
+enum class TextV : uint8_t {
+  root_locus_gain = 1,
+  controller_gain = 2,
+  feedback_gain = 3,
 };
 
 inline std::string_view text(TextA slot) { return lang_a[static_cast<int>(slot)].view(); }
 inline std::string_view text(TextB slot) { return lang_b[static_cast<int>(slot)].view(); }
+inline std::string_view text(TextV slot) { return lang_v[static_cast<int>(slot)].view(); }

@@ -17,7 +17,6 @@
 #include "system/history.h"
 #include "system/input_menu.h"
 #include "system/quick_edit.h"
-#include "system/system_accept.h"
 #include "system/system_record.h"
 #include "freqresp/freq_screen.h"
 #include "timeresp/time_screen.h"
@@ -91,12 +90,9 @@ void menu_and_options() {
 
 void feedback_entry() {
   system_copy(current_system, work_system);
+  // The screen makes an accepted closed loop the current system itself.
   feedback_screen();
   const bool f1_pressed = last_key == pc::scan::F1;
-  if (!analysis_failed && adopt_saved_system) {
-    system_accept();
-    adopt_saved_system = false;
-  }
   help_topic = "FEEDBHLP";
   if (main_choice == 5 && !analysis_failed && !edit_cancelled && !f1_pressed) {
     const bool mode = key_line_mode;
