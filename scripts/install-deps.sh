@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what KOVAL needs to build and test on Debian 12 (run as root or with sudo).
+# Installs what KOVAL needs to build, test, fuzz (clang and its fuzzer runtime) and
+# package (dpkg-dev) on Debian 12 (run as root or with sudo).
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config libncurses-dev libpng-dev libgtest-dev libgmock-dev
-      libbenchmark-dev libsdl2-dev tmux xvfb xauth xdotool imagemagick)
+      libbenchmark-dev libsdl2-dev tmux xvfb xauth xdotool imagemagick
+      clang libclang-rt-14-dev dpkg-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, then the sanitizer build.
+# Builds and runs every test: the normal build, then the sanitizer build, then each
+# fuzz target for a few seconds (clang build in build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -12,3 +13,4 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVAL_SANITIZE=ON -
 ninja -C build-asan
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
   ctest --output-on-failure -j "$jobs")
+scripts/fuzz.sh 4

@@ -13,6 +13,7 @@
 #include "graphics/plot_windows.h"
 #include "graphics/regions.h"
 #include "platform/console.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/ports.h"
@@ -81,7 +82,7 @@ const char* driver_file_name(int driver) {
 // the file cannot be opened; a file that opened but cannot be read stops the program.
 bool program_file_read(const std::string& name, void* buffer, size_t count) {
   pc::BinaryFile f;
-  f.assign(program_dir + name);
+  f.assign(data_file_path(program_dir, name));
   f.reset();
   if (f.io_result() != 0) return false;
   const size_t got = f.block_read(buffer, count);
@@ -110,7 +111,7 @@ void driver_load() {
     start_up_stop("Error registering driver: " + pc::gfx::error_message(code));
   }
   pc::BinaryFile f;
-  f.assign(program_dir + file);
+  f.assign(data_file_path(program_dir, file));
   f.reset();
   if (const int e = f.io_result(); e != 0) pc::run_time_error(e, f.name());
   const int64_t size = f.file_size();

@@ -43,7 +43,8 @@ void language_load(std::string_view program_dir);
 
 // The file language_load reads: one command-line argument names it (its first 8
 // characters and ".Txt"); otherwise "DefLang.Txt" when it opens; otherwise the file of
-// the country's language. All in program_dir.
+// the country's language. Each in program_dir, else in the installed data folder
+// (platform/data_files.h).
 std::string language_file_choose(std::string_view program_dir);
 int country_code_get();  // the DOS country code
 std::string_view language_file_for_country(int country_code);  // "Nederlan.Txt", ...

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "lang/language.h"
+#include "platform/data_files.h"
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
@@ -63,11 +64,11 @@ std::string_view language_file_for_country(int country_code) {
 
 std::string language_file_choose(std::string_view program_dir) {
   if (pc::param_count() == 1) {
-    return cat(program_dir, first_characters(pc::param_str(1), 8), ".Txt");
+    return data_file_path(program_dir, cat(first_characters(pc::param_str(1), 8), ".Txt"));
   }
-  std::string default_name = cat(program_dir, "DefLang.Txt");
+  std::string default_name = data_file_path(program_dir, "DefLang.Txt");
   if (file_opens(default_name)) return default_name;
-  return cat(program_dir, language_file_for_country(country_code_get()));
+  return data_file_path(program_dir, language_file_for_country(country_code_get()));
 }
 
 void language_load(std::string_view program_dir) {

@@ -26,12 +26,12 @@ std::vector<SlotRef> option_entries(int group, int count) {
 std::vector<SlotRef> used_slots() {
   std::vector<SlotRef> used;
   for (Range r : {Range{1, 24}, {26, 28}, {30, 41}, {43, 43}, {49, 49}, {53, 55}, {57, 58},
-                  {60, 60}, {62, 64}, {73, 78}, {81, 81}, {84, 85}, {86, 100}, {101, 106}, {108, 117},
+                  {60, 60}, {62, 64}, {73, 78}, {81, 81}, {84, 85}, {86, 100}, {101, 117},
                   {120, 122}, {126, 131}, {132, 132}}) {
     add_range(used, slot_a, r);
   }
   for (Range r : {Range{1, 27}, {29, 34}, {36, 37}, {40, 73}, {75, 84}, {86, 93}, {94, 95},
-                  {118, 118}, {120, 120}, {123, 132}, {138, 151}, {152, 156}, {157, 168},
+                  {118, 118}, {120, 120}, {123, 133}, {138, 151}, {152, 156}, {157, 168},
                   {169, 170}}) {
     add_range(used, slot_b, r);
   }
@@ -99,6 +99,7 @@ std::vector<FitRule> fits() {
       {slot_a(81), 7, "the label after \"Esc\" in the plot options menu"},
       {slot_a(102), 45, "the bottom frame of the help window"},
       {slot_a(103), 7, "the F1 label, before the next key item"},
+      {slot_a(107), 8, "the value column of the time table"},
       {slot_a(108), 22, "the heading of the quick-edit factor grid"},
       {slot_a(109), 14, "the name label left of the quick-edit name cell"},
       {slot_a(112), 5, "a key caption"},
@@ -192,6 +193,7 @@ std::vector<FitRule> fits() {
       {slot_b(130), 80, "the input row under the time-response menu"},
       {slot_b(131), 79, "the failure row of the time-response menu"},
       {slot_b(132), 79, "one screen row of the time plot's prompt"},
+      {slot_b(133), 79, "the failure row of the time-response menu"},
       {slot_b(155), 79, "one screen row"},
       {slot_b(156), 79, "one screen row"},
       {slot_b(169), 76, "one screen row from column 5"},

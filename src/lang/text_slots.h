@@ -29,6 +29,7 @@ enum class TextA : uint8_t {
   esc_plot = 81,             // after "Esc" in the plot options: back to the plot
   discretize_hint_key = 104,  // the main menu's hint for a continuous system, its key part
   discretize_hint_end = 105,
+  value_overflow = 107,      // in the table's value column: beyond the largest real
   name_prompt = 109,         // the name of a new system
 };
 
@@ -71,6 +72,7 @@ enum class TextB : uint8_t {
   input_is_typed = 130,      // which input is applied: the one typed in entry 1
   expansion_too_repeated = 131,  // the expansion failed: a pole repeated too often
   plot_undrawable = 132,     // no plot: times or values beyond what a plot holds
+  expansion_overflow = 133,  // the expansion failed: its terms beyond the largest real
   discretize_hint = 153,     // the main menu's hint for a continuous system, its start
   block_gain_prompt = 154,  // exactly 40 characters: the value follows at column 43
   improper_transform = 156,

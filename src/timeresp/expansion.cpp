@@ -39,6 +39,13 @@ Complex simple_residue(const SystemRecord& sys, Complex p) {
   return r;
 }
 
+// Whether the first m coefficients at a real pole are numbers a screen can show.
+bool terms_finite(const RealTerms& r, int m) {
+  for (int f = 1; f <= m; ++f)
+    if (!std::isfinite(r[f])) return false;
+  return true;
+}
+
 // Whether the complex pole p is a simple root of the denominator: its slope there must
 // not be small against its curvature. The residue formula and the displays hold only
 // for simple complex poles, so a repeated pair is refused rather than shown as NaN.
@@ -188,6 +195,11 @@ void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
         ex.failure = m == kTooRepeated ? ExpansionFailure::too_repeated : ExpansionFailure::unclear;
         break;
       }
+      if (!terms_finite(r, m)) {
+        ex.expansion_failed = true;
+        ex.failure = ExpansionFailure::overflow;
+        break;
+      }
       ex.group_count++;
       ex.real_poles[row] = p.re;
       ex.real_terms[row] = r;
@@ -198,7 +210,13 @@ void expansion_compute(SystemRecord& sys, ResponseExpansion& ex) {
         ex.failure = ExpansionFailure::unclear;
         break;
       }
-      ex.residues[i] = simple_residue(sys, p);
+      const Complex r = simple_residue(sys, p);
+      if (!std::isfinite(r.re) || !std::isfinite(r.im)) {
+        ex.expansion_failed = true;
+        ex.failure = ExpansionFailure::overflow;
+        break;
+      }
+      ex.residues[i] = r;
       ex.complex_count++;
     }
   }

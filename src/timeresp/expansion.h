@@ -25,9 +25,10 @@ constexpr double kOriginPoleRadius = 1e-4;
 
 using RealTerms = OneBasedArray<double, kMaxRealMultiplicity>;
 
-// Why an expansion failed: a multiplicity or pole that could not be settled, or a real
-// pole known to be repeated more often than kMaxRealMultiplicity.
-enum class ExpansionFailure : uint8_t { none, unclear, too_repeated };
+// Why an expansion failed: a multiplicity or pole that could not be settled, a real
+// pole known to be repeated more often than kMaxRealMultiplicity, or a coefficient beyond
+// the range of a stored real (coefficients near the largest real overflow the residues).
+enum class ExpansionFailure : uint8_t { none, unclear, too_repeated, overflow };
 
 struct ResponseExpansion {
   uint8_t complex_count = 0;  // Nc: complex poles, both members of each pair counted

@@ -5,8 +5,19 @@
 #include "platform/console.h"
 #include "timeresp/expansion.h"
 
+namespace {
+
+TextB failure_text(ExpansionFailure failure) {
+  switch (failure) {
+    case ExpansionFailure::too_repeated: return TextB::expansion_too_repeated;
+    case ExpansionFailure::overflow: return TextB::expansion_overflow;
+    default: return TextB::expansion_unclear;
+  }
+}
+
+}  // namespace
+
 // The line that says the expansion could not be made, from the language texts.
 void expansion_failure_note(const ResponseExpansion& ex) {
-  const bool too_repeated = ex.failure == ExpansionFailure::too_repeated;
-  pc::writeln(text(too_repeated ? TextB::expansion_too_repeated : TextB::expansion_unclear));
+  pc::writeln(text(failure_text(ex.failure)));
 }

@@ -1,5 +1,6 @@
 // Entry 4 of the time-response screen: a table of the response over a range typed by
 // the user, and a column beside it for the times the user asks for one by one.
+#include <cmath>
 #include <string>
 
 #include "kit/analysis_screen.h"
@@ -34,14 +35,24 @@ constexpr int kQueryRows = kQueryBottom - kQueryTop + 1;
 // not taken, so what is evaluated is what the line shows.
 constexpr int kQueryInputColumn = 23, kQueryRow = 24, kQueryLength = 7;
 
+constexpr int kValueWidth = 8, kValueDecimals = 3;
+
+// The value field: a response beyond the largest real (an unstable system late enough)
+// is said in words, not as INF.
+std::string value_text(double x) {
+  if (std::isfinite(x)) return real_write_text(x, kValueWidth, kValueDecimals, true);
+  std::string_view word = text(TextA::value_overflow).substr(0, kValueWidth);
+  return cat(std::string(kValueWidth - word.size(), ' '), word);
+}
+
 // One row of the table: k (discrete), the time and the value.
 std::string row_text(double t, int16_t k) {
   const ResponseExpansion& ex = response_expansion;
   if (ex.discrete) {
     return cat(pc::format_integer(k, 2), " ", fixed_text(t, 8, 3), "   ",
-               real_write_text(response_at_sample(ex, k), 8, 3, true));
+               value_text(response_at_sample(ex, k)));
   }
-  return cat(fixed_text(t, 8, 3), "   ", real_write_text(response_at_time(ex, t), 8, 3, true));
+  return cat(fixed_text(t, 8, 3), "   ", value_text(response_at_time(ex, t)));
 }
 
 void heading_write(int col) {

@@ -6,6 +6,7 @@
 
 #include "lang/language.h"
 #include "platform/console.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/main_dir.h"
@@ -46,7 +47,9 @@ std::string_view language_extension() {
   }
 }
 
-std::string help_file_name() { return cat(program_dir, help_topic.view(), ".", language_extension()); }
+std::string help_file_name() {
+  return data_file_path(program_dir, cat(help_topic.view(), ".", language_extension()));
+}
 
 // Reads the topic's file into the line table; false when it cannot be opened.
 bool help_load() {

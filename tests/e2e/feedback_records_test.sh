@@ -27,13 +27,14 @@ check "adopted: kept den" "$(numbers_fixed history1.den)" "$plant_den"
 check "adopted: F10 after it" "$(field main_choice)" 11
 
 # way|script|main_choice|exit_requested, the script's lines joined by ";": N, then F10
-# on the key line; Esc at the first, third and fifth input (back to the main menu at
-# entry 5); Alt+X at the second; a loop gain beyond the numbers' range (its failure
-# box ends the visit at once).
+# on the key line; Esc at the first, third and fifth input and at the question (back
+# to the main menu at entry 5); Alt+X at the second; a loop gain beyond the numbers'
+# range (its failure box ends the visit at once).
 for c in "N|$all_inputs;type \"N\";key F10|11|0" \
   "Esc 1|key Esc|5|0" \
   "Esc 3|key Enter Enter Esc|5|0" \
   "Esc 5|key Enter Enter Enter Enter Esc|5|0" \
+  "Esc at the question|$all_inputs;key Esc|5|0" \
   "Alt+X 2|key Enter A-X|5|1" \
   "failure|type \"1e200\";key Enter;type \"1e200\";key Enter Enter Enter Enter Enter Enter Enter|5|0"; do
   IFS='|' read -r way script choice leaving <<< "$c"

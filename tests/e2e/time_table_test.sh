@@ -126,7 +126,7 @@ key Esc"
 done
 
 # An unstable pole at +1e308: x(t) = 1e-308·(e^(1e308·t) - 1) is 0 at t = 0 and beyond
-# every real from the first step on. That shows as INF, never as NAN.
+# every real from the first step on. That is said in words, never shown as INF or NAN.
 run_time "s K=1 p=1e308" '
 key Down Down Down Enter
 type "1"
@@ -135,7 +135,7 @@ dump unstable
 key Esc Esc'
 check "unstable status" "$RUN_STATUS" 0
 check_row unstable 3 2 "   0.000    0.00000"
-check_row unstable 4 2 "   0.050        INF"
+check_row unstable 4 2 "   0.050   overflow"
 check "no NAN in the table" "$(grep -c NAN "$KOVAL_E2E_WORK/unstable.txt")" 0
 
 # F6 on the table: the pole moved to -2 in the quick editor, and the table comes back
@@ -156,4 +156,17 @@ check_row edited 4 2 "   0.500    0.63212"
 check_row edited 5 2 "   1.000    0.86466"
 check_row edited 23 2 "  10.000    1.00000"
 check "edited system" "$(roots_fixed poles) $(field history_count)" "1 -2.0000:0.0000 1"
+# The step into 1/(s - 100): x(t) = (e^(100t) - 1)/100. At t = 7 that is e^700/100,
+# about 1.0E+302; from t = 7.5 on e^750 lies beyond the largest real (about e^709.8),
+# and the value column says so instead of showing INF.
+run_time "s K=1 p=100" '
+key Down Down Down Enter
+type "10"
+key Enter
+dump table
+key Esc Esc'
+check "overflow status" "$RUN_STATUS" 0
+check_row table 17 2 "   7.000   1.0E+302"
+check_row table 18 2 "   7.500   overflow"
+check_row table 23 2 "  10.000   overflow"
 finish

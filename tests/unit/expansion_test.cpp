@@ -379,6 +379,14 @@ TEST(ExpansionFailure, IsReportedAndKeepsEarlierTerms) {
                           real_root(1)},
                          {kOrigin}, 1, true, 0.5),
        0},
+      // 1e308/(s(s² + 1e-6)): D' = 3p² + 1e-6 is -2e-6 at p = ±0.001j, so the residue
+      // there is 1e308/(-2e-6) = -5e313, past the largest real.
+      {"residue_beyond_range",
+       system_from_roots({Complex{0, 1e-3}, Complex{0, -1e-3}, kOrigin}, {}, 1e308), 0,
+       ExpansionFailure::overflow},
+      // 1e308/(s(s + 0.001)): the term at -0.001 is 1e308/(-0.001) = -1e311.
+      {"real_term_beyond_range", system_from_roots({real_root(-1e-3), kOrigin}, {}, 1e308), 0,
+       ExpansionFailure::overflow},
   };
   for (const FailingCase& c : cases) {
     SystemRecord x = c.x;
@@ -423,6 +431,27 @@ TEST(ExpansionFailure, TheComputationWritesNothingAndTheNoteGoesWhereTheCursorSt
   EXPECT_EQ(shown(), "no expansion");
   EXPECT_EQ(pc::wherex(), 1);
   EXPECT_EQ(pc::wherey(), 4);
+}
+
+TEST(ExpansionFailure, TheNoteNamesTheReason) {
+  const struct {
+    ExpansionFailure why;
+    int slot;
+  } cases[] = {{ExpansionFailure::unclear, 48},
+               {ExpansionFailure::too_repeated, 131},
+               {ExpansionFailure::overflow, 133}};
+  for (int slot : {48, 131, 133}) lang_b[slot] = "text " + std::to_string(slot);
+  for (const auto& c : cases) {
+    pc::window(1, 1, 80, 25);
+    pc::clrscr();
+    ResponseExpansion ex;
+    ex.expansion_failed = true;
+    ex.failure = c.why;
+    expansion_failure_note(ex);
+    std::string row;
+    for (int col = 1; col <= 9; ++col) row += static_cast<char>(pc::cell_at(col, 1).ch);
+    EXPECT_EQ(row, ("text " + std::to_string(c.slot) + "  ").substr(0, 9)) << c.slot;
+  }
 }
 
 TEST(ExpansionFailure, QuadruplePoleWithStepIsStillExpanded) {
