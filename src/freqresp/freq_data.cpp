@@ -42,7 +42,7 @@ Sample eval_at(const SystemRecord& sys, double omega) {
                  s.degenerate);
   }
   s.mag = mag;
-  s.phase = phase;
+  s.phase = freq_phase(s.G);
   return s;
 }
 
@@ -152,6 +152,24 @@ void limits_finish(const SystemRecord& sys, const FreqSettings& settings, FreqDa
 
 }  // namespace
 
+bool freq_at_pole(const SystemRecord& sys, double omega) {
+  Complex d;
+  if (sys.discrete) {
+    // The point z of the unit circle the evaluation uses: z itself is the value of a
+    // single zero at the origin.
+    const RootList origin{};
+    tf_value_unit_circle(origin, origin, 0, 1, 1.0, omega, sys.sample_time, d);
+    for (int k = 1; k <= std::min<int>(sys.pole_count, RootList::size()); ++k)
+      if (d.re == sys.poles[k].re && d.im == sys.poles[k].im) return true;
+    return false;
+  }
+  // The denominator alone, summed as the evaluation of G sums it.
+  CoeffList one{};
+  one[0] = 1;
+  if (!tf_value_poly(one, sys.den, Complex{0, omega}, d)) return false;
+  return d.re == 0 && d.im == 0;
+}
+
 bool freq_response_build(const SystemRecord& sys, const FreqSettings& settings,
                          FreqData& data) {
   data.built = false;
@@ -189,7 +207,7 @@ bool freq_response_build(const SystemRecord& sys, const FreqSettings& settings,
     data.nichols_curve.points[k] = FreqPoint{P, A};
     // A sample on a pole of the frequency axis stays out of the limits, as one on a
     // zero does: the rest of the curve keeps a readable range.
-    s.in_limits = !(s.mag > kPoleModulus);
+    s.in_limits = std::isfinite(s.mag) && !freq_at_pole(sys, static_cast<double>(omega));
     if (!s.in_limits) continue;
     widen(s.G.re, L.re_min, L.re_max);
     widen(s.G.im, L.im_min, L.im_max);
@@ -256,7 +274,7 @@ double freq_cursor_from_point(FreqPlot plot, double x, double y, double omega_hi
   if (plot == FreqPlot::nyquist) {
     const Complex p{x, y};
     target_db = static_cast<double>(db_of(cx_abs(p)));
-    target_phase = cx_phase(p);
+    target_phase = freq_phase(p);
   } else {
     target_db = y;
     target_phase = static_cast<double>(x * kRadPerDeg);

@@ -13,10 +13,6 @@
 constexpr int kFreqSamples = 100;  // one point array per curve
 constexpr int kContourPoints = 41;
 constexpr long double kDegPerRad = 57.2958L;
-// Past this modulus a value stands for a pole hit by ω: the evaluation puts a tiny
-// divisor in for an exact zero of the denominator, which gives some 1e30 times the
-// numerator. No row can show that as a number, and no plot range should reach it.
-constexpr double kPoleModulus = 1e12;
 
 // One point of a plot curve, stored as the plotting layer stores it.
 struct FreqPoint {
@@ -113,6 +109,12 @@ struct FreqCursorValue {
   double point_x, point_y;  // the cursor point on the plot
   bool degenerate;
 };
+
+// Whether ω hits a pole of G: the denominator is exactly zero there (a pole on the
+// imaginary axis, or on the unit circle). The evaluation then divides by a tiny stand-in
+// and G comes out some 1e30 times the numerator, which no row can show as a number and
+// no plot range should reach. A large G elsewhere (a gain of 1e13) is a value.
+bool freq_at_pole(const SystemRecord& sys, double omega);
 
 // G at ω, evaluated as the sampled curves are, and the cursor point for the plot.
 FreqCursorValue freq_cursor_eval(const SystemRecord& sys, double omega, FreqPlot plot);

@@ -33,6 +33,12 @@ inline bool one_float(long double lo, long double hi, float& out) {
   return out == static_cast<float>(hi);
 }
 
+// The phase of z as cx_phase gives it, but independent of the size of z: cx_phase takes
+// a real part below 1e-10 for zero, which for a small G (a gain of 1e-9, a curve far
+// down the amplitude plot) would read +90 degrees where the phase is near -90 or -180.
+// Such a z is first brought to unit modulus; every other z goes to cx_phase as it is.
+double freq_phase(Complex z);
+
 // Where a value lies: lo == hi when it was formed exactly.
 struct Bounds {
   long double lo, hi;

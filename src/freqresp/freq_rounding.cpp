@@ -29,8 +29,15 @@ Bounds exactly(long double v) { return {v, v}; }
 
 }  // namespace
 
+double freq_phase(Complex z) {
+  const double mag = cx_abs(z);
+  if (std::fabs(z.re) >= kRealZeroMargin || !(mag > 0) || !std::isfinite(mag))
+    return cx_phase(z);
+  return cx_phase(Complex{z.re / mag, z.im / mag});
+}
+
 Bounds phase_deg_bounds(Complex z) {
-  if (!estimable(z)) return exactly(kDegPerRad * cx_phase(z));
+  if (!estimable(z)) return exactly(kDegPerRad * freq_phase(z));
   // atan and the quotient within an ulp each, π and the rounding of cx_phase to double
   // within another: together well inside 4 roundoffs per unit of the angle, plus 16.
   double th = std::atan(z.im / z.re);
@@ -53,7 +60,7 @@ float settled_float(Bounds b, long double (*exact)(Complex, double), Complex z, 
   return static_cast<float>(exact(z, mag));
 }
 
-long double exact_phase_deg(Complex z, double) { return kDegPerRad * cx_phase(z); }
+long double exact_phase_deg(Complex z, double) { return kDegPerRad * freq_phase(z); }
 long double exact_db(Complex, double mag) { return db_of(mag); }
 
 FreqPoint nichols_point(Complex z) {

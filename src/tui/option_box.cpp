@@ -20,7 +20,9 @@ constexpr int kBoxInnerWidth = 29;
 constexpr int kCaptionColumn = 23;
 constexpr ZoneKey kEscZone{kKeyEsc, 1};
 
-void options_key_line() {
+// "Esc" and the box's closing label (it carries its own dash) on a cleared row 25:
+// the same item for a switch box and a text box.
+void esc_item_draw() {
   pc::window(1, 1, 80, 25);
   color_key_caption();
   pc::gotoxy(1, 25);
@@ -29,6 +31,10 @@ void options_key_line() {
   pc::write("Esc");
   color_key_label();
   pc::write(label_f8.view());
+}
+
+void options_key_line() {
+  esc_item_draw();
   click_zone_set(2, 5, 25, 10, kEscZone);
   if (options_help_allowed) key_item_draw(false, 3, 22, 8, "F1", pc::scan::F1, label_f1.view());
 }
@@ -128,15 +134,8 @@ void option_text_box(int slot, FixedText<80>& text) {
   if (slot < 1 || slot > 11) return;
   OptionSlot& s = option_slots[slot];
   const int right = menu_col + kBoxInnerWidth + 1, bottom = menu_row + 2;
-  pc::window(1, 1, 80, 25);
-  color_key_caption();
-  pc::gotoxy(5, 25);
-  pc::write("Esc");
-  color_key_label();
-  pc::write("-");
-  pc::write(label_f8.view());
+  esc_item_draw();
   pc::write(" \xB3 ");
-  pc::clreol();
   color_box();
   box_frame_draw(menu_col, menu_row, right, bottom, kSingleFrame);
   pc::gotoxy(menu_col + 5, menu_row);

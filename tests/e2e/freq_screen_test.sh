@@ -169,6 +169,8 @@ key Esc Esc'
 check_row not_below 4 53 "Lowest frequency"
 check_row not_below 5 50 "must be below the highest"
 check_row not_positive 5 50 "must be above 0"
+# The value box's key line: Esc and its label alone on the row, one dash between them.
+check_row not_below 25 1 "    Esc-Close box │ "
 check_row from_half 4 1 "     0.500"
 
 # With the caption line in place of the key line (display options), a table page
@@ -247,4 +249,43 @@ check "quick edit status" "$RUN_STATUS" 0
 check_row edited 1 10 "Table of the frequency response"
 check_row edited 4 1 "     0.100       0.9975      -0.0499       0.9988       -0.01        -2.9"
 check "edited system kept" "$(roots_fixed poles)" "1 -2.0000:0.0000"
+
+# A tiny gain leaves the phase as it is: 1e-9/(s+1) has the phase of 1/(s+1), although
+# its real and imaginary parts are both far below 1e-10. ω = 0.1: -atan 0.1 = -5.7°,
+# 20·log10(1e-9) - 10·log10(1.01) = -180 - 0.043 = -180.04 dB; ω = 10: -atan 10 =
+# -84.3°, -180 - 10·log10(101) = -200.04 dB.
+run_screen 4 "s K=1e-9 p=-1" '
+key Enter
+dump tiny_gain
+key Esc Esc'
+check_row tiny_gain 4 1 "     0.100       0.0000       0.0000       0.0000     -180.04        -5.7"
+check_row tiny_gain 22 1 "    10.000       0.0000       0.0000       0.0000     -200.04       -84.3"
+# Rows of large numbers keep their fields apart and stay on their line. 1e9/(s+1) at
+# ω = 0.1: G = 1e9(1 - 0.1j)/1.01 = 990099009.90 - 99009900.99j, |G| = 1e9/√1.01 =
+# 995037190.21, 180 - 0.04 = 179.96 dB: two decimals give way so that each number keeps
+# a blank before it.
+run_screen 4 "s K=1e9 p=-1" '
+key Enter
+dump large_gain
+key Esc Esc Esc'
+check_row large_gain 4 1 "     0.100 990099009.90 -99009900.99 995037190.21      179.96        -5.7"
+# 1e13/(s+1) is no pole anywhere: its values take the exponent form. ω = 0.1:
+# 9.90099e12 - 9.90099e11j, |G| = 1e13/√1.01 = 9.95037e12, 260 - 0.04 = 259.96 dB.
+run_screen 4 "s K=1e13 p=-1" '
+key Enter
+dump huge_gain
+key Esc Esc Esc'
+check_row huge_gain 4 1 "     0.100   9.9010E+12   -9.901E+11   9.9504E+12      259.96        -5.7"
+# A frequency typed as 1e30 on 1/(s(s+1)): |G| = 1/(ω·√(1 + ω²)) = 1e-60, -1200 dB
+# (20·(-60)), G ≈ -1/ω², -180°. The row keeps to row 23 and the error constant stands.
+run_screen 4 "s K=1 p=0 p=-1" '
+key Down Enter
+type "1e30"
+key Enter
+dump huge_omega
+key Esc
+key Esc'
+check_row huge_omega 23 1 " 1.000E+30"
+check_row huge_omega 23 50 "    -1200.00      -180.0"
+check_row huge_omega 24 1 "Error constant Kv =  1.00000 sec-1"
 finish

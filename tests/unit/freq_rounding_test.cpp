@@ -17,15 +17,15 @@ bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void expect_as_formed_exactly(Complex z) {
   const double mag = cx_abs(z);
-  const float phase = static_cast<float>(kDegPerRad * cx_phase(z));
+  const float phase = static_cast<float>(kDegPerRad * freq_phase(z));
   const float db = static_cast<float>(db_of(mag));
   const FreqPoint p = nichols_point(z);
   EXPECT_TRUE(same_bits(p.x, phase)) << z.re << " " << z.im << ": " << p.x << " vs " << phase;
   EXPECT_TRUE(same_bits(p.y, db)) << z.re << " " << z.im << ": " << p.y << " vs " << db;
   // The bounds hold the values they stand for.
   const Bounds b = phase_deg_bounds(z);
-  EXPECT_LE(b.lo, kDegPerRad * cx_phase(z));
-  EXPECT_GE(b.hi, kDegPerRad * cx_phase(z));
+  EXPECT_LE(b.lo, kDegPerRad * freq_phase(z));
+  EXPECT_GE(b.hi, kDegPerRad * freq_phase(z));
   const Bounds a = db_bounds(z, mag);
   EXPECT_LE(a.lo, db_of(mag));
   EXPECT_GE(a.hi, db_of(mag));
@@ -37,6 +37,26 @@ TEST(FreqRounding, SpecialPointsAsFormedExactly) {
                                         {1e-31, 0}, {1e-36, 1e-36}, {1e120, 1}, {1, 1e-120},
                                         {-0.5, 1e-300}, {2, -0.0}})
     expect_as_formed_exactly(z);
+}
+
+// A small G keeps its phase: the angle of z, whatever its size, in (-270, 90] as the
+// plots count it, with 0 + 0j at +90 as cx_phase has it.
+TEST(FreqRounding, TheSizeOfASmallValueLeavesItsPhase) {
+  struct Case {
+    Complex z;
+    double degrees;
+  };
+  for (const Case& c : std::vector<Case>{{{1e-11, -1e-11}, -45},
+                                         {{1e-36, 1e-36}, 45},
+                                         {{-1e-11, -1e-11}, -135},
+                                         {{-1e-11, 1e-11}, -225},
+                                         {{1e-31, 0}, 0},
+                                         {{-1e-31, 0}, -180},
+                                         {{0, -1e-20}, -90},
+                                         {{0, 1e-20}, 90},
+                                         {{0, 0}, 90},
+                                         {{3e-10, -3e-10}, -45}})
+    EXPECT_NEAR(kDegPerRad * freq_phase(c.z), c.degrees, 1e-4) << c.z.re << " " << c.z.im;
 }
 
 TEST(FreqRounding, RandomPointsAsFormedExactly) {

@@ -429,12 +429,16 @@ TEST_F(TuiTest, AnOkButtonWaitsForEnterOrItsOwnClick) {
 TEST_F(OptionBoxTest, ATextBoxReadsANewText) {
   menu_col = 20;
   menu_row = 10;
-  label_f8 = "Back";
+  // The label carries its dash, as the switch boxes show it; the key line that stood
+  // on row 25 before goes, also left of the Esc item.
+  label_f8 = "-Back";
+  pc::gotoxy(1, 25);
+  pc::write("Esc-Menu F1-Help");
   option_slots[8].label[1] = "Lower bound";
   option_slots[8].option_value[1] = 0;
   FixedText<80> text = "0.01";
   then([] {
-    EXPECT_EQ(text_at(5, 25, 11), "Esc-Back \xB3 ");
+    EXPECT_EQ(text_at(1, 25, 20), "    Esc-Back \xB3      ");
     EXPECT_EQ(attr_at(5, 25), 0x74);
     EXPECT_EQ(attr_at(8, 25), 0x70);
     // The box from (20, 10) to (50, 12), the label in its top line from column 25.
