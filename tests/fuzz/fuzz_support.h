@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
@@ -112,6 +113,12 @@ inline const std::filesystem::path& scratch_dir() {
     std::filesystem::current_path(tmpl);
     return std::filesystem::path(tmpl);
   }();
+  // libFuzzer ends a bounded run with exit(): the directory goes with it.
+  static const bool cleaned_at_exit = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch_dir(), ec);
+  }) == 0;
+  (void)cleaned_at_exit;
   return dir;
 }
 
