@@ -13,7 +13,6 @@
 #include "kit/plot_cursors.h"
 #include "lang/language.h"
 #include "platform/console.h"
-#include "platform/pascal_format.h"
 #include "system/system_record.h"
 #include "tui/key_lines.h"
 #include "tui/main_state.h"
@@ -80,14 +79,16 @@ void FreqCurveCursor::show() {
   const Band b = band_of(plot_);
   const int r = band_row();
   gtext_color_set(kBandColor);
-  put(b.value_col, r, pc::format_fixed(freq_visit.cursor_omega, 8, 4));
+  // Each value keeps to its field: a wider number gives up decimals rather than run
+  // into the unit after it.
+  put(b.value_col, r, fixed_text(freq_visit.cursor_omega, 8, 4));
   if (plot_ == FreqPlot::nichols) return;
   if (plot_ == FreqPlot::nyquist) {
     put(b.value_col, r + 1, real_format(cx_abs(value_.G), 8));
   } else {
-    put(b.value_col, r + 1, pc::format_fixed(value_.db, 6, 1));
+    put(b.value_col, r + 1, fixed_text(value_.db, 6, 1));
   }
-  put(b.value_col, r + 2, pc::format_fixed(value_.phase_deg, 6, 1));
+  put(b.value_col, r + 2, fixed_text(value_.phase_deg, 6, 1));
 }
 
 void FreqCurveCursor::step() {

@@ -193,4 +193,15 @@ band() {
 band bode Enter 10 16
 band nyquist 'Down Down Enter' 56 62
 band nichols 'Down Down Down Enter' 60 64
+# Frequencies of five digits keep the read-out in its field: 1e12/(s+1e4)^3 runs from
+# 1000 to 100000 rad/s, and the cursor taken at the lower right stands near the top of
+# that range. Its value gives up decimals rather than run into "rad/s"; the amplitude
+# there is -30·log10(1 + (ω/1e4)²) dB (|G| = 1/(1 + (ω/1e4)²)^1.5).
+run_screen 4 "s K=1e12 p=-1e4 p=-1e4 p=-1e4" "$(cursor_script Enter)"
+check "high range status" "$RUN_STATUS" 0
+check_row curve 20 10 " ~   ="
+check_row curve 20 25 "rad/s"
+w=$(number_at curve 20 16 8)
+near "high range amplitude in dB" "$(number_at curve 21 16 6)" \
+  "$(awk -v w="$w" 'BEGIN { print -4.34295 * 3 * log(1 + (w / 1e4) ^ 2) }')" 0.06
 finish
