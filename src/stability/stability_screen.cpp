@@ -139,6 +139,8 @@ void menu_background() {
 }
 
 void entry_run(int entry) {
+  // F1 on an entry's page opens the help at that entry's section.
+  help_section = static_cast<uint8_t>(entry);
   switch (entry) {
     case 1:
       system_array();
@@ -155,6 +157,7 @@ void entry_run(int entry) {
     default:
       break;
   }
+  help_section = 0;
 }
 
 const AnalysisScreen& stability_descriptor() {

@@ -170,4 +170,27 @@ key A-X"
 check_row large_gain 2 1 "P(s) = s^3 + 3s^2 + 2s + 1.000E+10"
 check_row large_gain 7 1 "│ s^1 │   -3.333E+09   │                │ ◄ $(lang_text A92)"
 check_row large_gain 12 1 "2 $(lang_text A86), 0 $(lang_text A87), 1 $(lang_text A88)"
+# F1 on a page opens the help at its entry's section: the gain range (entry 3) and the
+# closed loop for a typed gain (entry 2) each at their own heading; on the menu at the
+# top of the topic.
+run_koval "wait 6000
+$(coeff_system_keys "1 3 2 0" "1")
+$to_screen
+key F1
+dump help_menu
+key Esc
+key Down Down Enter
+key F1
+dump help_range
+key Esc Esc
+key Up Enter
+type \"2\"
+key Enter
+key F1
+dump help_closed
+key Esc Esc Esc
+key A-X"
+check_row help_menu 6 7 "Stability test"
+check_row help_range 6 7 "Range of the gain K  (entry 3)"
+check_row help_closed 6 7 "Closed loop for a gain K  (entry 2)"
 finish
