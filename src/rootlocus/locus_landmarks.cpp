@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "rootlocus/long_poly.h"
+#include "numeric/long_poly.h"
 
 namespace {
 

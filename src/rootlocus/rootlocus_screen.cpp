@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/analysis_screen.h"
+#include "kit/option_switches.h"
 #include "kit/system_adopt.h"
 #include "rootlocus/rootlocus_slots.h"
 #include "system/root_failure.h"
@@ -17,7 +18,6 @@ LocusData locus_data;
 namespace {
 
 constexpr uint8_t kLocusEntry = 3;  // in the main menu
-constexpr int kOptionSlot = 1;
 constexpr int kOptionCol = 48, kOptionRow = 11;
 
 void visit_start() {
@@ -26,17 +26,8 @@ void visit_start() {
 }
 
 void options_run() {
-  option_slots_clear();
-  option_slots[kOptionSlot].slot_has_box = true;
-  option_labels_load(rootlocus_slot::kOptionGroup, kOptionSlot, rootlocus_slot::kOptionCount);
-  option_slots[kOptionSlot].option_value[1] = locus_negative;
-  option_slots[kOptionSlot].option_value[2] = locus_damping_grid;
-  menu_col = kOptionCol;
-  menu_row = kOptionRow;
-  uint8_t choice = 1;
-  option_menu_run(choice, rootlocus_slot::kOptionCount, kOptionSlot);
-  locus_negative = option_slots[kOptionSlot].option_value[1];
-  locus_damping_grid = option_slots[kOptionSlot].option_value[2];
+  option_switches_run(rootlocus_slot::kOptionGroup, kOptionCol, kOptionRow,
+                      {&locus_negative, &locus_damping_grid});
 }
 
 void entry_run(int entry) {

@@ -2,7 +2,7 @@
 
 // The language-file slots of the root-locus screen, by what they say.
 namespace rootlocus_slot {
-constexpr int kMenu = 12, kMenuEntries = 4, kOptionGroup = 8, kOptionCount = 2;
+constexpr int kMenu = 12, kMenuEntries = 4, kOptionGroup = 8;
 // B texts
 constexpr int kPlotHeader = 138, kTableTitle = 139, kPoles = 140, kZeros = 141;
 constexpr int kAsymptotes = 142, kBreaks = 143, kAxisCrossings = 144, kCircleCrossings = 145;

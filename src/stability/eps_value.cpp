@@ -12,7 +12,7 @@ int sign_of(long double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // Common powers of ε cancelled and the denominator's lowest coefficient made 1, so
 // repeated steps keep small degrees and ordinary magnitudes.
-EpsValue normalised(SmallPoly num, SmallPoly den) {
+EpsValue normalised(LongPoly num, LongPoly den) {
   if (num.is_zero()) return EpsValue::constant(0);
   const int common = std::min(num.lowest(), den.lowest());
   num = shift_down(num, common);
@@ -24,7 +24,7 @@ EpsValue normalised(SmallPoly num, SmallPoly den) {
   if (num.degree() == den.degree() && num.lowest() == den.lowest()) {
     const long double ratio = num.c[num.degree()] / den.c[den.degree()];
     bool multiple = true;
-    for (int k = 0; k < SmallPoly::kSize && multiple; ++k)
+    for (int k = 0; k < LongPoly::kSize && multiple; ++k)
       multiple = std::fabs(num.c[k] - ratio * den.c[k]) <=
                  kProportionalTolerance * (std::fabs(num.c[k]) + std::fabs(ratio * den.c[k]));
     if (multiple) return EpsValue::constant(ratio);
@@ -33,9 +33,9 @@ EpsValue normalised(SmallPoly num, SmallPoly den) {
 }
 
 // x - y with every coefficient that cancels to within tolerance of |x| + |y| set to 0.
-SmallPoly difference(const SmallPoly& x, const SmallPoly& y, long double tolerance) {
-  SmallPoly r;
-  for (int k = 0; k < SmallPoly::kSize; ++k) {
+LongPoly difference(const LongPoly& x, const LongPoly& y, long double tolerance) {
+  LongPoly r;
+  for (int k = 0; k < LongPoly::kSize; ++k) {
     const long double v = x.c[k] - y.c[k];
     r.c[k] = std::fabs(v) <= tolerance * (std::fabs(x.c[k]) + std::fabs(y.c[k])) ? 0 : v;
   }
@@ -63,9 +63,9 @@ EpsValue routh_cross(const EpsValue& a, const EpsValue& b, const EpsValue& c, co
                      long double tolerance) {
   // b·c − a·d over the common denominator bd·cd·ad·dd, then divided by b = bn/bd:
   // (bn·cn·ad·dd − an·dn·bd·cd) / (cd·ad·dd·bn).
-  const SmallPoly x = b.num * c.num * a.den * d.den;
-  const SmallPoly y = a.num * d.num * b.den * c.den;
-  const SmallPoly num = difference(x, y, tolerance);
-  const SmallPoly den = c.den * a.den * d.den * b.num;
+  const LongPoly x = b.num * c.num * a.den * d.den;
+  const LongPoly y = a.num * d.num * b.den * c.den;
+  const LongPoly num = difference(x, y, tolerance);
+  const LongPoly den = c.den * a.den * d.den * b.num;
   return normalised(num, den);
 }

@@ -1,16 +1,16 @@
 #pragma once
-#include "stability/small_poly.h"
+#include "numeric/long_poly.h"
 
 // An entry of a Routh array: a rational function of ε, num(ε)/den(ε). An ordinary entry
 // is a constant (both polynomials of degree 0); a zero in the first column of a row that
 // is not all zero is replaced by ε itself, and the rows below then depend on it. Signs
 // are taken for ε -> 0+.
 struct EpsValue {
-  SmallPoly num = SmallPoly::constant(0);
-  SmallPoly den = SmallPoly::constant(1);
+  LongPoly num = LongPoly::constant(0);
+  LongPoly den = LongPoly::constant(1);
 
-  static EpsValue constant(long double v) { return {SmallPoly::constant(v), SmallPoly::constant(1)}; }
-  static EpsValue epsilon() { return {SmallPoly::linear(0, 1), SmallPoly::constant(1)}; }
+  static EpsValue constant(long double v) { return {LongPoly::constant(v), LongPoly::constant(1)}; }
+  static EpsValue epsilon() { return {LongPoly::linear(0, 1), LongPoly::constant(1)}; }
 
   bool is_zero() const { return num.is_zero(); }
   bool has_epsilon() const { return num.degree() > 0 || den.degree() > 0; }

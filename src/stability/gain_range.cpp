@@ -6,7 +6,7 @@
 
 #include "stability/jury.h"
 #include "stability/routh.h"
-#include "stability/small_poly.h"
+#include "numeric/long_poly.h"
 
 namespace {
 
@@ -27,20 +27,20 @@ int true_degree(const CoeffList& p, int max_degree) {
 // The characteristic polynomial's coefficients, each a polynomial in K: den_k + K·num_k.
 struct KPolynomial {
   int degree = 0;
-  SmallPoly coeff[kRouthMaxDegree + 1];
+  LongPoly coeff[kRouthMaxDegree + 1];
 };
 
 // Determinant of the leading n×n block by expansion along the first row.
-SmallPoly determinant(const SmallPoly m[kRouthMaxDegree][kRouthMaxDegree], int n) {
+LongPoly determinant(const LongPoly m[kRouthMaxDegree][kRouthMaxDegree], int n) {
   if (n == 1) return m[0][0];
-  SmallPoly sum;
+  LongPoly sum;
   for (int col = 0; col < n; ++col) {
     if (m[0][col].is_zero()) continue;
-    SmallPoly minor[kRouthMaxDegree][kRouthMaxDegree];
+    LongPoly minor[kRouthMaxDegree][kRouthMaxDegree];
     for (int i = 1; i < n; ++i)
       for (int j = 0, mj = 0; j < n; ++j)
         if (j != col) minor[i - 1][mj++] = m[i][j];
-    const SmallPoly term = m[0][col] * determinant(minor, n - 1);
+    const LongPoly term = m[0][col] * determinant(minor, n - 1);
     sum = col % 2 ? sum - term : sum + term;
   }
   return sum;
@@ -49,22 +49,22 @@ SmallPoly determinant(const SmallPoly m[kRouthMaxDegree][kRouthMaxDegree], int n
 // The leading coefficient and the Hurwitz determinants Δ1..Δn: with a positive leading
 // coefficient the roots lie in the left half-plane exactly when every Δ is positive
 // (Δk is the product of the first k entries of the Routh array's first column).
-std::vector<SmallPoly> conditions(const KPolynomial& p) {
+std::vector<LongPoly> conditions(const KPolynomial& p) {
   const int n = p.degree;
   auto d = [&](int i) {  // descending: d(0) is the leading coefficient
-    return i < 0 || i > n ? SmallPoly() : p.coeff[n - i];
+    return i < 0 || i > n ? LongPoly() : p.coeff[n - i];
   };
-  std::vector<SmallPoly> out{d(0)};
-  SmallPoly h[kRouthMaxDegree][kRouthMaxDegree];
+  std::vector<LongPoly> out{d(0)};
+  LongPoly h[kRouthMaxDegree][kRouthMaxDegree];
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) h[i][j] = d(2 * (j + 1) - (i + 1));
   for (int k = 1; k <= n; ++k) out.push_back(determinant(h, k));
   return out;
 }
 
-void polish(const SmallPoly& f, long double& x) {
-  SmallPoly df;
-  for (int k = 1; k < SmallPoly::kSize; ++k) df.c[k - 1] = k * f.c[k];
+void polish(const LongPoly& f, long double& x) {
+  LongPoly df;
+  for (int k = 1; k < LongPoly::kSize; ++k) df.c[k - 1] = k * f.c[k];
   for (int i = 0; i < kGainPolish; ++i) {
     const long double slope = df.at(x);
     if (slope == 0) return;
@@ -74,7 +74,7 @@ void polish(const SmallPoly& f, long double& x) {
   }
 }
 
-bool real_roots(const SmallPoly& f, std::vector<long double>& out) {
+bool real_roots(const LongPoly& f, std::vector<long double>& out) {
   const int d = f.degree();
   if (d <= 0) return true;
   CoeffList c{};
@@ -98,14 +98,14 @@ KPolynomial k_polynomial(const CoeffList& den, const CoeffList& num, int n, bool
   KPolynomial p;
   p.degree = n;
   if (!discrete) {
-    for (int k = 0; k <= n; ++k) p.coeff[k] = SmallPoly::linear(den[k], num[k]);
+    for (int k = 0; k <= n; ++k) p.coeff[k] = LongPoly::linear(den[k], num[k]);
     return p;
   }
   CoeffList qd{}, qn{};
   uint8_t dd = 0, dn = 0;
   bilinear_transform(den, static_cast<uint8_t>(n), qd, dd);
   bilinear_transform(num, static_cast<uint8_t>(n), qn, dn);
-  for (int k = 0; k <= n; ++k) p.coeff[k] = SmallPoly::linear(qd[k], qn[k]);
+  for (int k = 0; k <= n; ++k) p.coeff[k] = LongPoly::linear(qd[k], qn[k]);
   return p;
 }
 
@@ -225,13 +225,13 @@ GainRange gain_range(const CoeffList& den_in, uint8_t den_degree_in, const Coeff
   const KPolynomial kp = k_polynomial(den_in, num_in, n, discrete);
 
   std::vector<long double> breaks;
-  const std::vector<SmallPoly> all = conditions(kp);
+  const std::vector<LongPoly> all = conditions(kp);
   for (size_t i = 0; i < all.size(); ++i) {
     if (!real_roots(all[i], breaks)) r.failed = true;
     if (r.condition_count >= kGainConditions) continue;
     // Kept for the screen, which lists them as the conditions " > 0".
-    SmallPoly shown = all[i];
-    SmallPoly q, rest;
+    LongPoly shown = all[i];
+    LongPoly q, rest;
     if (i >= 2 && all[i - 1].degree() > 0 && divide(all[i], all[i - 1], q, rest) &&
         drop_noise(rest, 0).max_abs() <= kSignTolerance * all[i].max_abs())
       shown = q;
@@ -241,7 +241,7 @@ GainRange gain_range(const CoeffList& den_in, uint8_t den_degree_in, const Coeff
     r.condition_degree[r.condition_count++] = static_cast<uint8_t>(d);
   }
   if (discrete) {  // the z polynomial's own leading coefficient: a root through z = ∞
-    if (!real_roots(SmallPoly::linear(den_in[n], num_in[n]), breaks)) r.failed = true;
+    if (!real_roots(LongPoly::linear(den_in[n], num_in[n]), breaks)) r.failed = true;
   }
   const long double floor = negative_gains ? -INFINITY : 0;
   std::vector<long double> cuts;

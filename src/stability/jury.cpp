@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "stability/small_poly.h"
+#include "numeric/long_poly.h"
 
 namespace {
 
@@ -62,11 +62,11 @@ bool count_outside(const long double* a, int n, uint8_t& outside) {
 }  // namespace
 
 void bilinear_transform(const CoeffList& p, uint8_t n, CoeffList& q, uint8_t& q_degree) {
-  SmallPoly sum;
+  LongPoly sum;
   for (int k = 0; k <= n; ++k) {
-    SmallPoly term = SmallPoly::constant(p[k]);
-    for (int i = 0; i < k; ++i) term = term * SmallPoly::linear(1, 1);
-    for (int i = k; i < n; ++i) term = term * SmallPoly::linear(1, -1);
+    LongPoly term = LongPoly::constant(p[k]);
+    for (int i = 0; i < k; ++i) term = term * LongPoly::linear(1, 1);
+    for (int i = k; i < n; ++i) term = term * LongPoly::linear(1, -1);
     sum = sum + term;
   }
   sum = drop_noise(sum, kSignTolerance);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/analysis_screen.h"
+#include "kit/option_switches.h"
 #include "kit/range_prompt.h"
 #include "kit/result_wait.h"
 #include "lang/language.h"
@@ -31,7 +32,7 @@ constexpr uint8_t kStabilityEntry = 6;  // in the main menu
 constexpr int kStabilityMenu = 11, kEntries = 4;
 // For a discrete system entry 1 shows the text of menu entry 5 (the Jury table).
 constexpr int kDiscreteTableText = 5;
-constexpr int kOptionGroup = 7, kOptionCount = 3, kOptionSlot = 1;
+constexpr int kOptionGroup = 7;
 constexpr int kOptionCol = 48, kOptionRow = 11;
 constexpr int kGainPromptRow = 20;
 // The quick editor's corner over the pages: clear of the title and the polynomial.
@@ -110,19 +111,8 @@ void gain_range_show() {
 }
 
 void options_run() {
-  option_slots_clear();
-  option_slots[kOptionSlot].slot_has_box = true;
-  option_labels_load(kOptionGroup, kOptionSlot, kOptionCount);
-  option_slots[kOptionSlot].option_value[1] = stability_negative_gains;
-  option_slots[kOptionSlot].option_value[2] = stability_exact;
-  option_slots[kOptionSlot].option_value[3] = stability_show_roots;
-  menu_col = kOptionCol;
-  menu_row = kOptionRow;
-  uint8_t choice = 1;
-  option_menu_run(choice, kOptionCount, kOptionSlot);
-  stability_negative_gains = option_slots[kOptionSlot].option_value[1];
-  stability_exact = option_slots[kOptionSlot].option_value[2];
-  stability_show_roots = option_slots[kOptionSlot].option_value[3];
+  option_switches_run(kOptionGroup, kOptionCol, kOptionRow,
+                      {&stability_negative_gains, &stability_exact, &stability_show_roots});
 }
 
 void visit_start() { system_copy(current_system, work_system); }

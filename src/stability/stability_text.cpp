@@ -43,12 +43,12 @@ std::string stability_value(long double x, bool exact) {
 }
 
 std::string polynomial_text(const CoeffList& c, int degree, char variable, bool exact) {
-  SmallPoly p;
+  LongPoly p;
   for (int k = 0; k <= degree; ++k) p.c[k] = c[k];
   return polynomial_text(p, variable, exact);
 }
 
-std::string polynomial_text(const SmallPoly& p, char variable, bool exact) {
+std::string polynomial_text(const LongPoly& p, char variable, bool exact) {
   const int d = p.degree();
   if (d < 0) return "0";
   std::string out;

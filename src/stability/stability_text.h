@@ -3,7 +3,7 @@
 
 #include "numeric/roots.h"
 #include "stability/eps_value.h"
-#include "stability/small_poly.h"
+#include "numeric/long_poly.h"
 
 // The texts the stability screen writes: numbers, polynomials and array entries, in
 // code page 437 (ε is 0xEE, ² is 0xFD). Pure functions of their values.
@@ -15,7 +15,7 @@ std::string stability_value(long double x, bool exact);
 
 // c[degree]·v^degree + ... + c[0], highest power first: "s^3 + 3s^2 + 2s + 6".
 std::string polynomial_text(const CoeffList& c, int degree, char variable, bool exact);
-std::string polynomial_text(const SmallPoly& p, char variable, bool exact);
+std::string polynomial_text(const LongPoly& p, char variable, bool exact);
 
 // An array entry: a number, ε, or a function of ε such as "(2ε-3)/ε"; where that does
 // not fit in width, its dominant term for ε -> 0+ with "≈" before it ("≈-3/ε").

@@ -6,7 +6,7 @@
 
 #include "rootlocus/locus_branches.h"
 #include "rootlocus/locus_landmarks.h"
-#include "rootlocus/long_poly.h"
+#include "numeric/long_poly.h"
 #include "test_systems.h"
 
 namespace {

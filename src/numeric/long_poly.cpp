@@ -1,4 +1,4 @@
-#include "rootlocus/long_poly.h"
+#include "numeric/long_poly.h"
 
 #include <cmath>
 
@@ -15,6 +15,18 @@ int LongPoly::degree() const {
   for (int k = kSize - 1; k >= 0; --k)
     if (c[k] != 0) return k;
   return -1;
+}
+
+int LongPoly::lowest() const {
+  for (int k = 0; k < kSize; ++k)
+    if (c[k] != 0) return k;
+  return -1;
+}
+
+long double LongPoly::max_abs() const {
+  long double m = 0;
+  for (long double v : c) m = std::fmax(m, std::fabs(v));
+  return m;
 }
 
 LongComplex LongPoly::at(LongComplex x) const {
@@ -34,7 +46,6 @@ LongPoly LongPoly::derivative() const {
   for (int k = 1; k < kSize; ++k) d.c[k - 1] = k * c[k];
   return d;
 }
-
 LongPoly operator+(const LongPoly& a, const LongPoly& b) {
   LongPoly r;
   for (int k = 0; k < LongPoly::kSize; ++k) r.c[k] = a.c[k] + b.c[k];
@@ -49,9 +60,44 @@ LongPoly operator-(const LongPoly& a, const LongPoly& b) {
 
 LongPoly operator*(const LongPoly& a, const LongPoly& b) {
   LongPoly r;
-  for (int i = 0; i < LongPoly::kSize; ++i)
-    for (int j = 0; i + j < LongPoly::kSize; ++j) r.c[i + j] += a.c[i] * b.c[j];
+  const int da = a.degree(), db = b.degree();
+  for (int i = 0; i <= da; ++i)
+    for (int j = 0; j <= db && i + j < LongPoly::kSize; ++j) r.c[i + j] += a.c[i] * b.c[j];
   return r;
+}
+
+LongPoly operator*(long double k, const LongPoly& a) {
+  LongPoly r;
+  for (int i = 0; i < LongPoly::kSize; ++i) r.c[i] = k * a.c[i];
+  return r;
+}
+
+LongPoly shift_down(const LongPoly& a, int k) {
+  LongPoly r;
+  for (int i = k; i < LongPoly::kSize; ++i) r.c[i - k] = a.c[i];
+  return r;
+}
+
+LongPoly drop_noise(const LongPoly& a, long double tolerance) {
+  LongPoly r = a;
+  const long double limit = tolerance * a.max_abs();
+  for (long double& v : r.c)
+    if (std::fabs(v) <= limit) v = 0;
+  return r;
+}
+
+bool divide(const LongPoly& a, const LongPoly& b, LongPoly& q, LongPoly& r) {
+  const int db = b.degree();
+  q = LongPoly();
+  r = a;
+  if (db < 0) return false;
+  for (int k = r.degree(); k >= db; k = r.degree()) {
+    const long double t = r.c[k] / b.c[db];
+    q.c[k - db] = t;
+    for (int j = 0; j <= db; ++j) r.c[k - db + j] -= t * b.c[j];
+    r.c[k] = 0;
+  }
+  return true;
 }
 
 std::vector<LongComplex> long_poly_roots(const LongPoly& p_in, bool& converged) {
