@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "numeric/closed_loop_poly.h"
+
 namespace {
 
 // Grid: the first gain above 0 and the first pass's number of points per decade.
@@ -76,14 +78,11 @@ double gain_end(const CoeffList& den, uint8_t n, const CoeffList& num, uint8_t m
 
 uint8_t locus_roots_at(const CoeffList& den, uint8_t n, const CoeffList& num, uint8_t m, double k,
                        RootList& roots, bool& failed) {
+  // Beside a large K·num[0] the leading coefficient is only small: its roots are large,
+  // not absent.
   CoeffList c{};
-  const int d = std::max(n, m);
-  for (int i = 0; i <= d; ++i) c[i] = den[i] + k * num[i];
-  // A leading coefficient is zero when it cancelled out of its own two terms; beside a
-  // large K·num[0] it is only small, and the roots it gives are large, not absent.
-  int top = d;
-  while (top > 0 && std::fabs(c[top]) <= kLeadingZero * (std::fabs(den[top]) + std::fabs(k * num[top])))
-    c[top--] = 0;
+  uint8_t top = 0;
+  closed_loop_polynomial(den, n, num, m, k, kLeadingZero, c, top);
   roots = RootList{};
   uint8_t found = 0;
   failed = false;

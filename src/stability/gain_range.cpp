@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "numeric/closed_loop_poly.h"
 #include "stability/jury.h"
 #include "stability/routh.h"
 #include "numeric/long_poly.h"
@@ -196,15 +197,7 @@ MarginalGain classify(const CoeffList& den, uint8_t den_degree, const CoeffList&
 
 void closed_loop_polynomial(const CoeffList& den, uint8_t den_degree, const CoeffList& num,
                             uint8_t num_degree, double k, CoeffList& out, uint8_t& degree) {
-  out = CoeffList{};
-  const int n = std::max(den_degree, num_degree);
-  for (int i = 0; i <= n; ++i) out[i] = den[i] + k * num[i];
-  // The leading coefficient is zero when it cancelled out of its own two terms, not
-  // when it is small beside another coefficient (a large K·num[0]).
-  int d = n;
-  while (d > 0 && std::fabs(out[d]) <= kSignTolerance * (std::fabs(den[d]) + std::fabs(k * num[d])))
-    out[d--] = 0;
-  degree = static_cast<uint8_t>(d);
+  closed_loop_polynomial(den, den_degree, num, num_degree, k, kSignTolerance, out, degree);
 }
 
 bool polynomial_stable(const CoeffList& p, uint8_t degree, bool discrete) {

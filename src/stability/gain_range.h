@@ -54,8 +54,8 @@ struct GainRange {
 GainRange gain_range(const CoeffList& den, uint8_t den_degree, const CoeffList& num,
                      uint8_t num_degree, bool discrete, double sample_time, bool negative_gains);
 
-// The characteristic polynomial den + K·num and its degree (the leading coefficients
-// that vanish dropped).
+// The characteristic polynomial den + K·num and its degree, a leading coefficient
+// dropped where it cancels to within the arrays' sign tolerance.
 void closed_loop_polynomial(const CoeffList& den, uint8_t den_degree, const CoeffList& num,
                             uint8_t num_degree, double k, CoeffList& out, uint8_t& degree);
 
