@@ -14,15 +14,15 @@ fails=0
 # tree NAME TABLE FILE=LINE...: a fresh tree under $work/NAME with the table and one
 # file per argument, each holding the one line given (a '|' starts a second line).
 tree() {
-  local dir=$work/$1 spec path
+  local dir=$work/$1 entry path
   rm -rf "$dir"
   mkdir -p "$dir"
   printf '%s\n' "$2" > "$dir/layers.txt"
   shift 2
-  for spec in "$@"; do
-    path=$dir/${spec%%=*}
+  for entry in "$@"; do
+    path=$dir/${entry%%=*}
     mkdir -p "$(dirname "$path")"
-    printf '%s\n' "${spec#*=}" | tr '|' '\n' > "$path"
+    printf '%s\n' "${entry#*=}" | tr '|' '\n' > "$path"
   done
 }
 
